@@ -1,0 +1,42 @@
+#include "einUndAusgabe/Zeilenleser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
+    : quelle(std::move(quelle)), grenze(grenze), puffer(grenze + kLeseblock) {}
+
+std::string Zeilenleser::LeseZeile() {
+  for (;;) {
+    const std::size_t vorhanden = fuellung - anfang;
+    const std::size_t suchbereich = std::min(vorhanden, grenze);
+    const char* beginn = puffer.data() + anfang;
+    if (const void* zeilenende = std::memchr(beginn + geprueft, '\n', suchbereich - geprueft)) {
+      const auto laenge = static_cast<std::size_t>(static_cast<const char*>(zeilenende) - beginn);
+      return nimmZeile(laenge, laenge + 1);
+    }
+    geprueft = suchbereich;
+    if (vorhanden >= grenze) {
+      anfang += grenze;
+      geprueft = 0;
+      return {};
+    }
+
+    // Less than a line is left: move it to the front and read behind it.
+    std::memmove(puffer.data(), beginn, vorhanden);
+    anfang = 0;
+    fuellung = vorhanden;
+    const std::ptrdiff_t gelesen = quelle(std::span(puffer).subspan(fuellung));
+    if (gelesen <= 0) return nimmZeile(vorhanden, vorhanden);
+    fuellung += std::min(static_cast<std::size_t>(gelesen), puffer.size() - fuellung);
+  }
+}
+
+std::string Zeilenleser::nimmZeile(std::size_t laenge, std::size_t ende) {
+  std::string zeile(puffer.data() + anfang, laenge);
+  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+  anfang += ende;
+  geprueft = 0;
+  return zeile;
+}

@@ -1,0 +1,42 @@
+// Splits a byte stream into lines. Bytes fetched beyond the line returned are
+// kept for the next call, so no line is lost whatever sizes the reads have.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+// A line may hold this many bytes before its line feed, less one; once this
+// many have come without a line feed, the reading gives up on the line.
+inline constexpr std::size_t kZeilengrenze = 65'536;
+
+// Bytes asked for per read: a whole pipe buffer, so piped input takes few calls.
+inline constexpr std::size_t kLeseblock = 65'536;
+
+class Zeilenleser {
+ public:
+  // Fills the start of the buffer it is given; gives the number of bytes,
+  // 0 at end of input and a negative number when reading fails.
+  using Quelle = std::function<std::ptrdiff_t(std::span<char>)>;
+
+  explicit Zeilenleser(Quelle quelle, std::size_t grenze = kZeilengrenze);
+
+  // The next line without its line feed and without one carriage return
+  // directly before it. At end of input or a failed read: the bytes that came
+  // so far (one final carriage return dropped), or the empty text. A line that
+  // reaches the limit gives the empty text and consumes exactly the limit.
+  // End of input is not remembered: the next call asks the source again.
+  std::string LeseZeile();
+
+ private:
+  std::string nimmZeile(std::size_t laenge, std::size_t ende);
+
+  Quelle quelle;
+  std::size_t grenze;
+  std::vector<char> puffer;
+  std::size_t anfang = 0;   // first byte not yet handed out
+  std::size_t fuellung = 0; // one past the last byte read
+  std::size_t geprueft = 0; // bytes after anfang known to hold no line feed
+};

@@ -1,0 +1,193 @@
+// Reading a whole line as a number: the syntax and the correctly rounded value.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "einUndAusgabe/Zahl.h"
+
+namespace {
+
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kGroesste = std::numeric_limits<double>::max();
+constexpr double kKleinsteSubnormale = std::numeric_limits<double>::denorm_min();
+constexpr std::optional<double> kScheitert = std::nullopt;
+
+// Equal as doubles go for numbers, but telling the zeros apart and NaN equal to NaN.
+testing::AssertionResult gleich(std::optional<double> ist, std::optional<double> soll) {
+  if (!ist && !soll) return testing::AssertionSuccess();
+  const bool beideNaN = ist && soll && std::isnan(*ist) && std::isnan(*soll);
+  if (ist && soll && (beideNaN || std::bit_cast<std::uint64_t>(*ist) == std::bit_cast<std::uint64_t>(*soll))) {
+    return testing::AssertionSuccess();
+  }
+  const auto text = [](std::optional<double> wert) {
+    if (!wert) return std::string("failure");
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%a", *wert);
+    return std::string(puffer);
+  };
+  return testing::AssertionFailure() << "gives " << text(ist) << ", expected " << text(soll);
+}
+
+struct Fall {
+  std::string zeile;
+  std::optional<double> wert;
+};
+
+void pruefeFaelle(const std::vector<Fall>& faelle) {
+  for (const Fall& fall : faelle) {
+    EXPECT_TRUE(gleich(ZahlAusText(fall.zeile), fall.wert)) << "line \"" << fall.zeile << "\"";
+  }
+}
+
+TEST(Zahl, Beispieltabelle) {
+  pruefeFaelle({
+      {"5", 5}, {"+5", 5}, {"5.", 5}, {"05", 5},
+      {".5", 0.5},
+      {"1e2", 100}, {"1E+2", 100}, {"1_0_0", 100}, {"1e0_2", 100},
+      {"0x1.8p3", 12}, {"0X1P-2", 0.25},
+      {"-0x1p0", -1}, {"-10e-1", -1}, {"-0.1e1", -1},
+      {"-0", -0.0},
+      {"1e-400", 0.0}, {"-1e-400", -0.0},
+      {"100.000000000000001", 100},
+      {"inf", kUnendlich}, {"INF", kUnendlich}, {"+Infinity", kUnendlich}, {"-inf", -kUnendlich},
+      {"nan", kNaN}, {"NaN", kNaN},
+      {"1.7976931348623158e308", kGroesste},
+      {"1.7976931348623159e308", kScheitert}, {"1e400", kScheitert}, {"-1e400", kScheitert},
+      {"", kScheitert}, {" 5", kScheitert}, {"5 ", kScheitert},
+      {"3,5", kScheitert}, {"1.2.3", kScheitert}, {"abc", kScheitert}, {".", kScheitert},
+      {"1e", kScheitert}, {"1e+", kScheitert},
+      {"0x10", kScheitert}, {"0x1.8", kScheitert}, {"0xp1", kScheitert},
+      {"_1", kScheitert}, {"1_", kScheitert}, {"1__0", kScheitert}, {"1_.5", kScheitert}, {"1e_5", kScheitert},
+      {"+nan", kScheitert}, {"-nan", kScheitert}, {"infin", kScheitert}, {"infx", kScheitert},
+  });
+}
+
+TEST(Zahl, VorzeichenUndPunkt) {
+  pruefeFaelle({
+      {"-5", -5}, {"-.5", -0.5}, {"+.5e1", 5}, {"5.e1", 50}, {"-0.0", -0.0}, {"+0", 0.0}, {"000.5e-0001", 0.05},
+      {"-", kScheitert}, {"+", kScheitert}, {"--5", kScheitert}, {"+-5", kScheitert}, {"5-", kScheitert},
+      {"5+", kScheitert}, {"- 5", kScheitert}, {"-.", kScheitert}, {".e1", kScheitert}, {"1..2", kScheitert},
+      {"..5", kScheitert}, {"1.5.", kScheitert},
+  });
+}
+
+TEST(Zahl, Exponent) {
+  pruefeFaelle({
+      {"1e-2", 0.01}, {"1E5", 1e5}, {"1e+0", 1}, {"1e-0", 1}, {"2e0010", 2e10}, {"1.5E-3", 1.5e-3},
+      {"e5", kScheitert}, {"1e-", kScheitert}, {"1e5.5", kScheitert}, {"1ee5", kScheitert},
+      {"1e5e5", kScheitert}, {"1e+-5", kScheitert}, {"1e 5", kScheitert}, {"1d5", kScheitert},
+      {"1p5", kScheitert},
+  });
+}
+
+TEST(Zahl, Hexadezimal) {
+  pruefeFaelle({
+      {"0x1p0", 1}, {"0xA.8p0", 10.5}, {"0xa.8P+1", 21}, {"0x.8p1", 1}, {"0x1.p1", 2}, {"+0x1p0", 1},
+      {"0x1e1p0", 481}, {"0xFFp-4", 15.9375}, {"0x0p0", 0.0}, {"-0x0p0", -0.0},
+      {"0x1p-1074", kKleinsteSubnormale}, {"0x1p-1075", 0.0}, {"0x1.8p-1075", kKleinsteSubnormale},
+      {"-0x1p-1076", -0.0}, {"0x1.fffffffffffffp1023", kGroesste},
+      {"0x1p1024", kScheitert}, {"0x1.fffffffffffff8p1023", kScheitert},
+      {"0x", kScheitert}, {"0xp0", kScheitert}, {"0x.p0", kScheitert}, {"0x1", kScheitert},
+      {"0x1p", kScheitert}, {"0x1p+", kScheitert}, {"0x1e1", kScheitert}, {"0xg1p0", kScheitert},
+      {"0x1pA", kScheitert}, {"0x1p0x1", kScheitert}, {"x1p0", kScheitert}, {"00x1p0", kScheitert},
+      {"0x-1p0", kScheitert}, {"0x1p0.5", kScheitert}, {"0x1.8.p0", kScheitert}, {"0 x1p0", kScheitert},
+      {"0x1P1e", kScheitert},
+  });
+}
+
+TEST(Zahl, Trennzeichen) {
+  pruefeFaelle({
+      {"1_000.000_1", 1000.0001}, {"1e1_0", 1e10}, {"-1_5", -15}, {"0x_1p0", 1}, {"0x1_0p0", 16},
+      {"0x1p1_0", 1024}, {"0xa_b.c_dp0", 0xabcd / 256.0}, {"1_2.3_4e-5_6", 12.34e-56},
+      {"0x__1p0", kScheitert}, {"0x1_p0", kScheitert}, {"0x1p_1", kScheitert}, {"0x_p1", kScheitert},
+      {"0x_.8p1", kScheitert}, {"0x1._8p0", kScheitert}, {"0x1_.8p0", kScheitert}, {"1._5", kScheitert},
+      {"-_1", kScheitert}, {"+_1", kScheitert}, {"_-1", kScheitert}, {"1e-_5", kScheitert},
+      {"1e+5_", kScheitert}, {"1_e5", kScheitert}, {"_", kScheitert}, {"__", kScheitert},
+      {"_0x1p0", kScheitert}, {"0_x1p0", kScheitert}, {"0x1p-_1", kScheitert}, {"inf_", kScheitert},
+      {"n_an", kScheitert}, {"1_000_", kScheitert}, {"._5", kScheitert},
+  });
+}
+
+TEST(Zahl, Woerter) {
+  pruefeFaelle({
+      {"iNf", kUnendlich}, {"InFiNiTy", kUnendlich}, {"-Infinity", -kUnendlich}, {"+inf", kUnendlich},
+      {"-INFINITY", -kUnendlich}, {"nAN", kNaN},
+      {"in", kScheitert}, {"na", kScheitert}, {"infinit", kScheitert}, {"infinityy", kScheitert},
+      {"nan()", kScheitert}, {"nan(1)", kScheitert}, {"nans", kScheitert}, {" inf", kScheitert},
+      {"inf ", kScheitert}, {"+-inf", kScheitert}, {"--inf", kScheitert}, {"0xinf", kScheitert},
+      {"infe1", kScheitert}, {"\xc4nf", kScheitert},
+  });
+}
+
+TEST(Zahl, AndereZeichenUndSteuerzeichen) {
+  pruefeFaelle({
+      {"\t5", kScheitert}, {"5\t", kScheitert}, {"5\r", kScheitert}, {"\r5", kScheitert}, {"5\n", kScheitert},
+      {std::string("5\0", 2), kScheitert}, {std::string("\0" "5", 2), kScheitert},
+      {std::string(1, '\0'), kScheitert}, {"\xef\xbc\x95", kScheitert}, {"\xff", kScheitert},
+      {"5\xc2\xa0", kScheitert}, {"1'000", kScheitert}, {"1 000", kScheitert},
+  });
+}
+
+TEST(Zahl, Wertebereich) {
+  pruefeFaelle({
+      {"4.9406564584124654e-324", kKleinsteSubnormale},
+      // Half the smallest subnormal is 2.47032822920623272088...e-324.
+      {"2.4703282292062328e-324", kKleinsteSubnormale},
+      {"2.4703282292062327e-324", 0.0},
+      {"-2.4703282292062327e-324", -0.0},
+      {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+      {"1e308", 1e308}, {"-1.7976931348623158e308", -kGroesste},
+      {"1.797693134862315807e308", kGroesste}, {"1.797693134862315808e308", kScheitert},
+      {"0.000000000000000000000000000000001e341", 1e308},
+  });
+}
+
+TEST(Zahl, ExponentenJederLaenge) {
+  pruefeFaelle({
+      {"1e-9223372036854775809", 0.0},
+      {"-1e-9223372036854775809", -0.0},
+      {"0e99999999999", 0.0},
+      {"-0e99999999999", -0.0},
+      {"0x0p99999999999999999999999", 0.0},
+      {"1e18446744073709551616", kScheitert},
+      {"-1e18446744073709551616", kScheitert},
+      {"0x1p18446744073709551616", kScheitert},
+      {"0x1p-18446744073709551616", 0.0},
+      {"1e" + std::string(5000, '9'), kScheitert},
+      {"1e-" + std::string(5000, '9'), 0.0},
+      {"1e000000000000000000000000000000000002", 100},
+  });
+}
+
+// The digits far behind the first ones still decide the rounding.
+TEST(Zahl, TausendeZiffernRundenRichtig) {
+  const std::string nullen(3000, '0');
+  // 2^53 + 1 lies exactly halfway between two doubles: ties go to the even one.
+  const std::string mitte = "9007199254740993";
+  pruefeFaelle({
+      {mitte, 9007199254740992.0},
+      {mitte + nullen + "e-3000", 9007199254740992.0},
+      {mitte + "." + nullen, 9007199254740992.0},
+      {mitte + "." + nullen + "1", 9007199254740994.0},
+      {mitte + nullen + "1e-3001", 9007199254740994.0},
+      {"9007199254740992." + std::string(5000, '9'), 9007199254740992.0},
+      {"1" + nullen + "e-3000", 1},
+      {"0." + nullen + "1e3001", 1},
+      {"0." + std::string(70000, '0') + "1e70001", 1},
+      {std::string(70000, '0') + "1", 1},
+      {"0x" + nullen + "1p0", 1},
+      // 2^53 + 1 in hexadecimal, and a set bit far behind it that breaks the tie.
+      {"0x20000000000001p0", 9007199254740992.0},
+      {"0x20000000000001." + nullen + "1p0", 9007199254740994.0},
+      {"0x1." + nullen + "1p0", 1},
+  });
+}
+
+}  // namespace
