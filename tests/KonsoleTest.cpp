@@ -1,0 +1,148 @@
+// Raw reads and writes of the standard streams, in this very process, with
+// signals arriving while they block and with a non-blocking descriptor. The
+// program itself installs no signal handler, so there the kernel restarts
+// such calls; a caller that does install one gets EINTR.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "einUndAusgabe/Konsole.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The smallest pipe buffer, so a large write blocks almost at once.
+constexpr int kKleinesRohr = 4096;
+constexpr int kSignale = 5;
+
+std::atomic<int> empfangeneSignale{0};
+
+// Installs a handler without SA_RESTART, so blocking calls fail with EINTR.
+class Unterbrecher {
+ public:
+  Unterbrecher() {
+    struct sigaction aktion {};
+    aktion.sa_handler = [](int) { ++empfangeneSignale; };
+    sigemptyset(&aktion.sa_mask);
+    sigaction(SIGUSR1, &aktion, &vorher);
+    empfangeneSignale = 0;
+  }
+  ~Unterbrecher() { sigaction(SIGUSR1, &vorher, nullptr); }
+
+  // Signals the blocked thread a few times, with pauses for it to block again.
+  void unterbrichMehrmals() const {
+    for (int i = 0; i < kSignale; ++i) {
+      std::this_thread::sleep_for(20ms);
+      pthread_kill(haupt, SIGUSR1);
+    }
+  }
+
+ private:
+  struct sigaction vorher {};
+  pthread_t haupt = pthread_self();
+};
+
+// Puts one end of a new pipe in place of a standard stream for as long as it lives.
+class Umleitung {
+ public:
+  explicit Umleitung(int kanal) : kanal(kanal), gesichert(::dup(kanal)) {
+    int enden[2];
+    EXPECT_EQ(::pipe2(enden, O_CLOEXEC), 0);
+    ::fcntl(enden[0], F_SETPIPE_SZ, kKleinesRohr);
+    const bool eingabe = kanal == STDIN_FILENO;
+    ::dup2(eingabe ? enden[0] : enden[1], kanal);
+    ::close(eingabe ? enden[0] : enden[1]);
+    gegenstueck = eingabe ? enden[1] : enden[0];
+  }
+  ~Umleitung() {
+    beende();
+    ::close(gegenstueck);
+  }
+  // Gives the standard stream back; for output, the pipe's reader then sees its end.
+  void beende() {
+    if (gesichert < 0) return;
+    ::dup2(gesichert, kanal);
+    ::close(gesichert);
+    gesichert = -1;
+  }
+
+  int gegenstueck;
+
+ private:
+  int kanal;
+  int gesichert;
+};
+
+std::string liesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
+  std::string alles;
+  char puffer[kKleinesRohr];
+  for (;;) {
+    std::this_thread::sleep_for(pause);
+    const ssize_t n = ::read(deskriptor, puffer, sizeof puffer);
+    if (n <= 0) return alles;
+    alles.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
+std::string muster(std::size_t laenge) {
+  std::string text(laenge, '\0');
+  for (std::size_t i = 0; i < laenge; ++i) text[i] = static_cast<char>('a' + i % 23);
+  return text;
+}
+
+TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
+  const Unterbrecher unterbrecher;
+  Umleitung eingabe(STDIN_FILENO);
+  std::thread helfer([&] {
+    unterbrecher.unterbrichMehrmals();
+    EXPECT_EQ(::write(eingabe.gegenstueck, "5\n", 2), 2);
+  });
+  char puffer[16];
+  const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
+  helfer.join();
+  eingabe.beende();
+  EXPECT_GT(empfangeneSignale.load(), 0);
+  ASSERT_EQ(gelesen, 2);
+  EXPECT_EQ(std::string(puffer, 2), "5\n");
+}
+
+// A signal that comes while the pipe is full cuts the write short (or makes
+// it fail with EINTR when nothing went through); the rest must still follow.
+TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
+  const Unterbrecher unterbrecher;
+  const std::string text = muster(1 << 20);
+  std::string angekommen;
+  Umleitung ausgabe(STDOUT_FILENO);
+  std::thread leser([&] {
+    unterbrecher.unterbrichMehrmals();
+    angekommen = liesBisZumEnde(ausgabe.gegenstueck);
+  });
+  SchreibeStandardausgabe(text);
+  ausgabe.beende();
+  leser.join();
+  EXPECT_GT(empfangeneSignale.load(), 0);
+  EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
+}
+
+TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
+  const std::string text = muster(256 << 10);
+  std::string angekommen;
+  Umleitung ausgabe(STDOUT_FILENO);
+  ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+  std::thread leser([&] { angekommen = liesBisZumEnde(ausgabe.gegenstueck, 200us); });
+  SchreibeStandardausgabe(text);
+  ausgabe.beende();
+  leser.join();
+  EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
+}
+
+}  // namespace
