@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "einUndAusgabe/Zahl.h"
+
+#include <algorithm>
 
 namespace {
 

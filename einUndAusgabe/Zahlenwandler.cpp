@@ -1,9 +1,9 @@
+#include "einUndAusgabe/Zahl.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
 #include <system_error>
-
-#include "einUndAusgabe/Zahl.h"
 
 namespace {
 

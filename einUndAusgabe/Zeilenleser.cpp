@@ -27,9 +27,9 @@ std::string Zeilenleser::LeseZeile() {
     std::memmove(puffer.data(), beginn, vorhanden);
     anfang = 0;
     fuellung = vorhanden;
-    const std::ptrdiff_t gelesen = quelle(std::span(puffer).subspan(fuellung));
+    const std::ptrdiff_t gelesen = quelle(std::span(puffer).subspan(fuellung, kLeseblock));
     if (gelesen <= 0) return nimmZeile(vorhanden, vorhanden);
-    fuellung += std::min(static_cast<std::size_t>(gelesen), puffer.size() - fuellung);
+    fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);
   }
 }
 

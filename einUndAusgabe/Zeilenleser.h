@@ -35,7 +35,7 @@ class Zeilenleser {
 
   Quelle quelle;
   std::size_t grenze;
-  std::vector<char> puffer;
+  std::vector<char> puffer;  // less than a line, and one read block behind it
   std::size_t anfang = 0;   // first byte not yet handed out
   std::size_t fuellung = 0; // one past the last byte read
   std::size_t geprueft = 0; // bytes after anfang known to hold no line feed

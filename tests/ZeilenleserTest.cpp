@@ -101,7 +101,7 @@ TEST(Zeilenleser, LiestInGrossenBloecken) {
   Zeilenleser leser([&quelle](std::span<char> puffer) { return quelle.Lies(puffer); });
   AlleZeilen(leser, quelle);
   ASSERT_FALSE(quelle.anfragen.empty());
-  for (const std::size_t anfrage : quelle.anfragen) EXPECT_GE(anfrage, kLeseblock);
+  for (const std::size_t anfrage : quelle.anfragen) EXPECT_EQ(anfrage, kLeseblock);
 }
 
 // Random bytes rich in line ends, cut into pieces of random size with ends of
