@@ -72,6 +72,16 @@ bool liesVerfuegbar(int deskriptor, std::string& ziel) {
   return gelesen < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
+// The program under test: the one built beside the tests, unless
+// STATISTIK_PROGRAMM names another (such as the Windows build run by Wine).
+const char* programm() {
+  static const char* const pfad = [] {
+    const char* anderes = std::getenv("STATISTIK_PROGRAMM");
+    return anderes != nullptr && *anderes != '\0' ? anderes : STATISTIK_PROGRAMM;
+  }();
+  return pfad;
+}
+
 int millisekundenBis(Uhr::time_point zeitpunkt) {
   const auto rest = std::chrono::ceil<std::chrono::milliseconds>(zeitpunkt - Uhr::now()).count();
   return static_cast<int>(std::max<decltype(rest)>(rest, 0));
@@ -161,9 +171,9 @@ Lauf Starte(const Aufruf& aufruf) {
   posix_spawnattr_t attribute;
   posix_spawnattr_init(&attribute);
   setzeSignaleZurueck(attribute);
-  char* argumente[] = {const_cast<char*>(STATISTIK_PROGRAMM), nullptr};
+  char* argumente[] = {const_cast<char*>(programm()), nullptr};
   pid_t kind = -1;
-  const int gestartet = ::posix_spawn(&kind, STATISTIK_PROGRAMM, &aktionen, &attribute, argumente, environ);
+  const int gestartet = ::posix_spawn(&kind, programm(), &aktionen, &attribute, argumente, environ);
   posix_spawn_file_actions_destroy(&aktionen);
   posix_spawnattr_destroy(&attribute);
   schliesse(eingabeKind);
@@ -233,6 +243,7 @@ Lauf Starte(const Aufruf& aufruf) {
 Terminal::Terminal() {
   belegeStandardkanaele();
   winsize groesse{24, 80, 0, 0};
+  const char* pfad = programm();
   prozess = ::forkpty(&steuerung, nullptr, nullptr, &groesse);
   pruefe(prozess, "forkpty");
   if (prozess == 0) {
@@ -241,8 +252,8 @@ Terminal::Terminal() {
     sigset_t keine;
     sigemptyset(&keine);
     sigprocmask(SIG_SETMASK, &keine, nullptr);
-    char* argumente[] = {const_cast<char*>(STATISTIK_PROGRAMM), nullptr};
-    ::execve(STATISTIK_PROGRAMM, argumente, environ);
+    char* argumente[] = {const_cast<char*>(pfad), nullptr};
+    ::execve(pfad, argumente, environ);
     ::_exit(127);
   }
   ::fcntl(steuerung, F_SETFD, FD_CLOEXEC);
