@@ -14,14 +14,13 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Umleitung.h"
 #include "einUndAusgabe/Konsole.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The smallest pipe buffer, so a large write blocks almost at once.
-constexpr int kKleinesRohr = 4096;
 constexpr int kSignale = 5;
 
 std::atomic<int> empfangeneSignale{0};
@@ -50,54 +49,6 @@ class Unterbrecher {
   struct sigaction vorher {};
   pthread_t haupt = pthread_self();
 };
-
-// Puts one end of a new pipe in place of a standard stream for as long as it lives.
-class Umleitung {
- public:
-  explicit Umleitung(int kanal) : kanal(kanal), gesichert(::dup(kanal)) {
-    int enden[2];
-    EXPECT_EQ(::pipe2(enden, O_CLOEXEC), 0);
-    ::fcntl(enden[0], F_SETPIPE_SZ, kKleinesRohr);
-    const bool eingabe = kanal == STDIN_FILENO;
-    ::dup2(eingabe ? enden[0] : enden[1], kanal);
-    ::close(eingabe ? enden[0] : enden[1]);
-    gegenstueck = eingabe ? enden[1] : enden[0];
-  }
-  ~Umleitung() {
-    beende();
-    ::close(gegenstueck);
-  }
-  // Gives the standard stream back; for output, the pipe's reader then sees its end.
-  void beende() {
-    if (gesichert < 0) return;
-    ::dup2(gesichert, kanal);
-    ::close(gesichert);
-    gesichert = -1;
-  }
-
-  int gegenstueck;
-
- private:
-  int kanal;
-  int gesichert;
-};
-
-std::string liesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
-  std::string alles;
-  char puffer[kKleinesRohr];
-  for (;;) {
-    std::this_thread::sleep_for(pause);
-    const ssize_t n = ::read(deskriptor, puffer, sizeof puffer);
-    if (n <= 0) return alles;
-    alles.append(puffer, static_cast<std::size_t>(n));
-  }
-}
-
-std::string muster(std::size_t laenge) {
-  std::string text(laenge, '\0');
-  for (std::size_t i = 0; i < laenge; ++i) text[i] = static_cast<char>('a' + i % 23);
-  return text;
-}
 
 TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
   const Unterbrecher unterbrecher;

@@ -1,0 +1,69 @@
+// The console object in this process, its standard streams redirected to pipes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "Texte.h"
+#include "Umleitung.h"
+#include "einUndAusgabe/EinUndAusgabe.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenForm) {
+  const EinUndAusgabe io = New();
+  const char* keinText = nullptr;
+  const struct {
+    std::function<void()> ausgeben;
+    std::string erwartet;
+  } faelle[] = {
+      {[&] { io.Ausgeben("Geben Sie einen Wert ein: "); }, "Geben Sie einen Wert ein: "},
+      {[&] { io.Ausgeben("a\0b\r\n\xff"s); }, "a\0b\r\n\xff"s},
+      {[&] { io.Ausgeben(std::string_view("xyz").substr(1)); }, "yz"},
+      {[&] { io.Ausgeben(keinText); }, ""},
+      {[&] { io.Ausgeben(""); }, ""},
+      {[&] { io.Ausgeben('x'); }, "x"},
+      {[&] { io.Ausgeben(true); }, "true"},
+      {[&] { io.Ausgeben(false); }, "false"},
+      {[&] { io.Ausgeben(42); }, "42"},
+      {[&] { io.Ausgeben(std::numeric_limits<std::int64_t>::min()); }, "-9223372036854775808"},
+      {[&] { io.Ausgeben(std::uint8_t{200}); }, "200"},
+      {[&] { io.Ausgeben(0.1); }, "0.1"},
+      {[&] { io.Ausgeben(-0.0); }, "-0"},
+      {[&] { io.Ausgeben(1e300); }, "1e+300"},
+      {[&] { io.Ausgeben(std::numeric_limits<double>::infinity()); }, "inf"},
+      {[&] { io.Ausgeben(0.1f); }, "0.1"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(fangeAusgabe(fall.ausgeben), fall.erwartet);
+}
+
+// Two objects read the same standard input: the second one gets the lines
+// the first one fetched ahead, and a failed conversion reads as -1.
+TEST(EinUndAusgabe, ObjekteTeilenDasVorausgelesene) {
+  Umleitung eingabe(STDIN_FILENO);
+  eingabe.fuettere("5\r\nsieben\n0x1p-2\n");
+
+  const EinUndAusgabe erstes = New();
+  const EinUndAusgabe zweites = New();
+  EXPECT_EQ(erstes.LeseString(), "5");
+  EXPECT_EQ(zweites.LeseDouble(), -1);
+  EXPECT_EQ(New().LeseDouble(), 0.25);
+  EXPECT_EQ(erstes.LeseString(), "");
+  EXPECT_EQ(zweites.LeseString(), "");
+}
+
+TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
+  Umleitung eingabe(STDIN_FILENO);
+  eingabe.fuettere("weiter\nnoch eine\n");
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(fangeAusgabe([&] { io.Schliessen(); }), kSchluss);
+  EXPECT_EQ(io.LeseString(), "noch eine");
+  EXPECT_EQ(io.LeseString(), "");
+}
+
+}  // namespace

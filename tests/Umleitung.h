@@ -1,0 +1,80 @@
+// Standard streams of the test process itself, redirected to a pipe for the
+// length of one test.
+#pragma once
+
+#include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unistd.h>
+
+// The smallest pipe buffer, so a large write blocks almost at once.
+inline constexpr int kKleinesRohr = 4096;
+
+// Puts one end of a new pipe in place of a standard stream for as long as it lives.
+class Umleitung {
+ public:
+  explicit Umleitung(int kanal) : kanal(kanal), gesichert(::dup(kanal)) {
+    int enden[2];
+    EXPECT_EQ(::pipe2(enden, O_CLOEXEC), 0);
+    ::fcntl(enden[0], F_SETPIPE_SZ, kKleinesRohr);
+    const bool eingabe = kanal == STDIN_FILENO;
+    ::dup2(eingabe ? enden[0] : enden[1], kanal);
+    ::close(eingabe ? enden[0] : enden[1]);
+    gegenstueck = eingabe ? enden[1] : enden[0];
+  }
+  ~Umleitung() {
+    beende();
+    if (gegenstueck >= 0) ::close(gegenstueck);
+  }
+  // Writes the whole input into the pipe on standard input, then ends it.
+  void fuettere(std::string_view eingabe) {
+    EXPECT_EQ(::write(gegenstueck, eingabe.data(), eingabe.size()), static_cast<ssize_t>(eingabe.size()));
+    ::close(gegenstueck);
+    gegenstueck = -1;
+  }
+  // Gives the standard stream back; for output, the pipe's reader then sees its end.
+  void beende() {
+    if (gesichert < 0) return;
+    ::dup2(gesichert, kanal);
+    ::close(gesichert);
+    gesichert = -1;
+  }
+
+  int gegenstueck;
+
+ private:
+  int kanal;
+  int gesichert;
+};
+
+inline std::string liesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
+  std::string alles;
+  char puffer[kKleinesRohr];
+  for (;;) {
+    std::this_thread::sleep_for(pause);
+    const ssize_t n = ::read(deskriptor, puffer, sizeof puffer);
+    if (n <= 0) return alles;
+    alles.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
+inline std::string muster(std::size_t laenge) {
+  std::string text(laenge, '\0');
+  for (std::size_t i = 0; i < laenge; ++i) text[i] = static_cast<char>('a' + i % 23);
+  return text;
+}
+
+// Everything the function writes to standard output.
+template <class Schreiben>
+std::string fangeAusgabe(Schreiben schreiben) {
+  std::string angekommen;
+  Umleitung ausgabe(STDOUT_FILENO);
+  std::thread leser([&] { angekommen = liesBisZumEnde(ausgabe.gegenstueck); });
+  schreiben();
+  ausgabe.beende();
+  leser.join();
+  return angekommen;
+}
