@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -108,26 +109,31 @@ bool SauberBeendet(const Lauf& lauf) {
          lauf.fehler.empty();
 }
 
-Lauf Starte(const Aufruf& aufruf) {
-  belegeStandardkanaele();
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  int eingabeKind = -1;
+namespace {
+
+// The test's own ends of the pipes to the child; -1 where there is none.
+struct Enden {
   int eingabe = -1;
   int ausgabe = -1;
+  int fehler = -1;
+};
 
+// Arranges the child's standard streams as the call asks. Gives the test's
+// ends; the child's ends go to nachDemStart, to be closed once it runs.
+Enden richteKanaeleEin(const Aufruf& aufruf, posix_spawn_file_actions_t& aktionen, std::vector<int>& nachDemStart) {
+  Enden enden;
   switch (aufruf.eingabeart) {
     case Eingabeart::Datei: {
       char name[] = "/tmp/statistik-eingabe-XXXXXX";
-      eingabeKind = ::mkostemp(name, O_CLOEXEC);
-      pruefe(eingabeKind, "mkostemp");
+      const int datei = ::mkostemp(name, O_CLOEXEC);
+      pruefe(datei, "mkostemp");
       ::unlink(name);
-      if (::write(eingabeKind, aufruf.eingabe.data(), aufruf.eingabe.size()) !=
-          static_cast<ssize_t>(aufruf.eingabe.size())) {
+      if (::write(datei, aufruf.eingabe.data(), aufruf.eingabe.size()) != static_cast<ssize_t>(aufruf.eingabe.size())) {
         scheitere("write");
       }
-      ::lseek(eingabeKind, 0, SEEK_SET);
-      posix_spawn_file_actions_adddup2(&aktionen, eingabeKind, STDIN_FILENO);
+      ::lseek(datei, 0, SEEK_SET);
+      posix_spawn_file_actions_adddup2(&aktionen, datei, STDIN_FILENO);
+      nachDemStart.push_back(datei);
       break;
     }
     case Eingabeart::Rohr:
@@ -136,8 +142,8 @@ Lauf Starte(const Aufruf& aufruf) {
       if (aufruf.eingabeart == Eingabeart::NichtBlockierend) ::fcntl(rohr.lesen, F_SETFL, O_NONBLOCK);
       ::fcntl(rohr.schreiben, F_SETFL, O_NONBLOCK);
       posix_spawn_file_actions_adddup2(&aktionen, rohr.lesen, STDIN_FILENO);
-      eingabeKind = rohr.lesen;
-      eingabe = rohr.schreiben;
+      nachDemStart.push_back(rohr.lesen);
+      enden.eingabe = rohr.schreiben;
       break;
     }
     case Eingabeart::Geschlossen:
@@ -148,13 +154,12 @@ Lauf Starte(const Aufruf& aufruf) {
       break;
   }
 
-  int ausgabeKind = -1;
   switch (aufruf.ausgabeart) {
     case Ausgabeart::Rohr: {
       Rohr rohr;
       posix_spawn_file_actions_adddup2(&aktionen, rohr.schreiben, STDOUT_FILENO);
-      ausgabe = rohr.lesen;
-      ausgabeKind = rohr.schreiben;
+      nachDemStart.push_back(rohr.schreiben);
+      enden.ausgabe = rohr.lesen;
       break;
     }
     case Ausgabeart::Geschlossen:
@@ -164,10 +169,19 @@ Lauf Starte(const Aufruf& aufruf) {
       posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
       break;
   }
-  Rohr fehlerRohr;
-  posix_spawn_file_actions_adddup2(&aktionen, fehlerRohr.schreiben, STDERR_FILENO);
-  int fehler = fehlerRohr.lesen;
 
+  Rohr fehler;
+  posix_spawn_file_actions_adddup2(&aktionen, fehler.schreiben, STDERR_FILENO);
+  nachDemStart.push_back(fehler.schreiben);
+  enden.fehler = fehler.lesen;
+  return enden;
+}
+
+pid_t starteKind(const Aufruf& aufruf, Enden& enden) {
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  std::vector<int> nachDemStart;
+  enden = richteKanaeleEin(aufruf, aktionen, nachDemStart);
   posix_spawnattr_t attribute;
   posix_spawnattr_init(&attribute);
   setzeSignaleZurueck(attribute);
@@ -176,65 +190,77 @@ Lauf Starte(const Aufruf& aufruf) {
   const int gestartet = ::posix_spawn(&kind, programm(), &aktionen, &attribute, argumente, environ);
   posix_spawn_file_actions_destroy(&aktionen);
   posix_spawnattr_destroy(&attribute);
-  schliesse(eingabeKind);
-  schliesse(ausgabeKind);
-  schliesse(fehlerRohr.schreiben);
+  for (int deskriptor : nachDemStart) schliesse(deskriptor);
   if (gestartet != 0) {
     errno = gestartet;
     scheitere("posix_spawn");
   }
+  return kind;
+}
 
-  Lauf lauf;
+// Feeds the input and collects both outputs until the child has closed them
+// all, or kills it when it takes too long.
+void tauscheAus(pid_t kind, const Aufruf& aufruf, Enden& enden, Lauf& lauf) {
   std::mt19937 zufall(20261221);
   std::size_t geschrieben = 0;
   auto naechstesStueck = Uhr::now();
   const auto frist = Uhr::now() + kFrist;
-  if (eingabe >= 0 && aufruf.eingabe.empty()) schliesse(eingabe);
+  if (aufruf.eingabe.empty()) schliesse(enden.eingabe);
 
-  while (eingabe >= 0 || ausgabe >= 0 || fehler >= 0) {
+  while (enden.eingabe >= 0 || enden.ausgabe >= 0 || enden.fehler >= 0) {
     if (Uhr::now() >= frist) {
       ::kill(kind, SIGKILL);
       lauf.abgebrochen = true;
-      break;
+      return;
     }
     pollfd abfragen[3];
     nfds_t anzahl = 0;
     int warte = millisekundenBis(frist);
-    const bool schreibbereit = eingabe >= 0 && Uhr::now() >= naechstesStueck;
-    if (schreibbereit) abfragen[anzahl++] = {eingabe, POLLOUT, 0};
-    if (eingabe >= 0 && !schreibbereit) warte = std::min(warte, millisekundenBis(naechstesStueck));
-    if (ausgabe >= 0) abfragen[anzahl++] = {ausgabe, POLLIN, 0};
-    if (fehler >= 0) abfragen[anzahl++] = {fehler, POLLIN, 0};
+    const bool schreibbereit = enden.eingabe >= 0 && Uhr::now() >= naechstesStueck;
+    if (schreibbereit) abfragen[anzahl++] = {enden.eingabe, POLLOUT, 0};
+    if (enden.eingabe >= 0 && !schreibbereit) warte = std::min(warte, millisekundenBis(naechstesStueck));
+    if (enden.ausgabe >= 0) abfragen[anzahl++] = {enden.ausgabe, POLLIN, 0};
+    if (enden.fehler >= 0) abfragen[anzahl++] = {enden.fehler, POLLIN, 0};
     if (::poll(abfragen, anzahl, warte) < 0 && errno != EINTR) scheitere("poll");
 
     for (nfds_t i = 0; i < anzahl; ++i) {
       if (abfragen[i].revents == 0) continue;
       const int deskriptor = abfragen[i].fd;
-      if (deskriptor == eingabe) {
+      if (deskriptor == enden.eingabe) {
         std::size_t stueck = aufruf.eingabe.size() - geschrieben;
         if (aufruf.groesstesStueck > 0) {
           stueck = std::min(stueck, std::uniform_int_distribution<std::size_t>(1, aufruf.groesstesStueck)(zufall));
           naechstesStueck = Uhr::now() + std::chrono::microseconds(
                                              std::uniform_int_distribution<int>(0, kLaengstePauseMikro)(zufall));
         }
-        const ssize_t n = ::write(eingabe, aufruf.eingabe.data() + geschrieben, stueck);
+        const ssize_t n = ::write(enden.eingabe, aufruf.eingabe.data() + geschrieben, stueck);
         if (n > 0) geschrieben += static_cast<std::size_t>(n);
         if ((n < 0 && errno != EAGAIN && errno != EINTR) || geschrieben == aufruf.eingabe.size()) {
-          schliesse(eingabe);
+          schliesse(enden.eingabe);
         }
-      } else if (deskriptor == ausgabe) {
-        if (!liesVerfuegbar(ausgabe, lauf.ausgabe) ||
+      } else if (deskriptor == enden.ausgabe) {
+        if (!liesVerfuegbar(enden.ausgabe, lauf.ausgabe) ||
             (aufruf.leserGehtNach && lauf.ausgabe.size() >= *aufruf.leserGehtNach)) {
-          schliesse(ausgabe);
+          schliesse(enden.ausgabe);
         }
-      } else if (deskriptor == fehler && !liesVerfuegbar(fehler, lauf.fehler)) {
-        schliesse(fehler);
+      } else if (deskriptor == enden.fehler && !liesVerfuegbar(enden.fehler, lauf.fehler)) {
+        schliesse(enden.fehler);
       }
     }
   }
-  schliesse(eingabe);
-  schliesse(ausgabe);
-  schliesse(fehler);
+}
+
+}  // namespace
+
+Lauf Starte(const Aufruf& aufruf) {
+  belegeStandardkanaele();
+  Enden enden;
+  const pid_t kind = starteKind(aufruf, enden);
+  Lauf lauf;
+  tauscheAus(kind, aufruf, enden, lauf);
+  schliesse(enden.eingabe);
+  schliesse(enden.ausgabe);
+  schliesse(enden.fehler);
   while (::waitpid(kind, &lauf.status, 0) < 0 && errno == EINTR) {
   }
   return lauf;
