@@ -59,8 +59,8 @@ std::optional<double> BerechneWert(const GeschriebeneZahl& zahl) {
   text += std::to_string(exponent);
   double wert = 0;
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert, basis.format);
-  // Out of range is overflow for values of at least 1 and underflow to zero
-  // below 1; the value is left untouched in both cases.
+  // Out of range is overflow where the value can reach 1 (oben > 0) and
+  // underflow to zero below that; from_chars leaves wert untouched in both.
   if (fehler == std::errc::result_out_of_range) {
     if (oben > 0) return std::nullopt;
     return null;
