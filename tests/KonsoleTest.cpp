@@ -71,28 +71,20 @@ TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
 TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
   const Unterbrecher unterbrecher;
   const std::string text = muster(1 << 20);
-  std::string angekommen;
-  Umleitung ausgabe(STDOUT_FILENO);
-  std::thread leser([&] {
-    unterbrecher.unterbrichMehrmals();
-    angekommen = liesBisZumEnde(ausgabe.gegenstueck);
-  });
-  SchreibeStandardausgabe(text);
-  ausgabe.beende();
-  leser.join();
+  const std::string angekommen =
+      fangeAusgabe([&] { SchreibeStandardausgabe(text); }, [&] { unterbrecher.unterbrichMehrmals(); });
   EXPECT_GT(empfangeneSignale.load(), 0);
   EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
 }
 
 TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
   const std::string text = muster(256 << 10);
-  std::string angekommen;
-  Umleitung ausgabe(STDOUT_FILENO);
-  ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
-  std::thread leser([&] { angekommen = liesBisZumEnde(ausgabe.gegenstueck, 200us); });
-  SchreibeStandardausgabe(text);
-  ausgabe.beende();
-  leser.join();
+  const std::string angekommen = fangeAusgabe(
+      [&] {
+        ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+        SchreibeStandardausgabe(text);
+      },
+      [] {}, 200us);
   EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
 }
 

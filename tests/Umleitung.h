@@ -67,12 +67,17 @@ inline std::string muster(std::size_t laenge) {
   return text;
 }
 
-// Everything the function writes to standard output.
-template <class Schreiben>
-std::string fangeAusgabe(Schreiben schreiben) {
+// Everything the function writes to standard output. The reader thread first
+// runs vorDemLesen, then reads with the given pause before each read.
+template <class Schreiben, class VorDemLesen = void (*)()>
+std::string fangeAusgabe(
+    Schreiben schreiben, VorDemLesen vorDemLesen = [] {}, std::chrono::microseconds pause = {}) {
   std::string angekommen;
   Umleitung ausgabe(STDOUT_FILENO);
-  std::thread leser([&] { angekommen = liesBisZumEnde(ausgabe.gegenstueck); });
+  std::thread leser([&] {
+    vorDemLesen();
+    angekommen = liesBisZumEnde(ausgabe.gegenstueck, pause);
+  });
   schreiben();
   ausgabe.beende();
   leser.join();
