@@ -1,7 +1,10 @@
 #include "einUndAusgabe/Konsole.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include <fcntl.h>
+#include <io.h>
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -11,6 +14,20 @@ namespace {
 constexpr std::size_t kGroessterAuftrag = 1u << 30;
 
 bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+
+// Reads and writes below go to the handles themselves, past the C runtime.
+// Its descriptors are switched to binary mode as well, at start-up, so that
+// nothing in the process can add or drop a CR on these streams: the bytes
+// are those of the POSIX build. A missing stream has no descriptor to switch,
+// and asking the runtime about one would trip its parameter checks.
+void schalteBinaer(DWORD welcher, std::FILE* strom) {
+  if (gueltig(::GetStdHandle(welcher))) _setmode(_fileno(strom), _O_BINARY);
+}
+const bool binaer = [] {
+  schalteBinaer(STD_INPUT_HANDLE, stdin);
+  schalteBinaer(STD_OUTPUT_HANDLE, stdout);
+  return true;
+}();
 
 }  // namespace
 
