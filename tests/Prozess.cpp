@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -102,12 +103,23 @@ void setzeSignaleZurueck(posix_spawnattr_t& attribute) {
   posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
+// Set when the program runs under Wine. Standard error then carries Wine's
+// own messages, and Wine now and then fails to start a program at all.
+bool unterWine() {
+  static const bool ja = [] {
+    const char* wert = std::getenv("STATISTIK_UNTER_WINE");
+    return wert != nullptr && *wert != '\0';
+  }();
+  return ja;
+}
+
+bool NormalBeendet(const Lauf& lauf) {
+  return !lauf.abgebrochen && WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0;
+}
+
 }  // namespace
 
-bool SauberBeendet(const Lauf& lauf) {
-  return !lauf.abgebrochen && WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0 &&
-         lauf.fehler.empty();
-}
+bool SauberBeendet(const Lauf& lauf) { return NormalBeendet(lauf) && (lauf.fehler.empty() || unterWine()); }
 
 namespace {
 
@@ -250,9 +262,7 @@ void tauscheAus(pid_t kind, const Aufruf& aufruf, Enden& enden, Lauf& lauf) {
   }
 }
 
-}  // namespace
-
-Lauf Starte(const Aufruf& aufruf) {
+Lauf starteEinmal(const Aufruf& aufruf) {
   belegeStandardkanaele();
   Enden enden;
   const pid_t kind = starteKind(aufruf, enden);
@@ -262,6 +272,20 @@ Lauf Starte(const Aufruf& aufruf) {
   schliesse(enden.ausgabe);
   schliesse(enden.fehler);
   while (::waitpid(kind, &lauf.status, 0) < 0 && errno == EINTR) {
+  }
+  return lauf;
+}
+
+}  // namespace
+
+// A run under Wine that wrote nothing and did not end normally is taken for
+// Wine failing to start the program, and tried once more; any run that wrote
+// something stands as it is, so a wrong byte is never retried away.
+Lauf Starte(const Aufruf& aufruf) {
+  Lauf lauf = starteEinmal(aufruf);
+  if (unterWine() && lauf.ausgabe.empty() && !NormalBeendet(lauf)) {
+    std::fprintf(stderr, "Wine did not start the program (status %d); trying once more\n", lauf.status);
+    lauf = starteEinmal(aufruf);
   }
   return lauf;
 }

@@ -41,7 +41,8 @@ struct Lauf {
   bool abgebrochen = false;  // killed because it did not end in time
 };
 
-// Everything a run should end with: exit status 0, nothing on standard error.
+// Everything a run should end with: exit status 0 and nothing on standard
+// error (under Wine, which writes its own messages there, only the status).
 bool SauberBeendet(const Lauf& lauf);
 
 Lauf Starte(const Aufruf& aufruf);

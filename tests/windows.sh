@@ -1,27 +1,42 @@
 #!/bin/sh
-# Builds statistik.exe with MinGW-w64 and runs the end-to-end tests of the
-# test build against it under Wine: every dialogue from a file, a pipe and a
-# pipe fed in pieces, and the standard streams in their bad states. The
-# terminal tests stay with the native build, as Wine's console is not a pty.
+# Builds statistik.exe and its .zip with MinGW-w64 and checks the program
+# under Wine, byte for byte against what the Linux build must write: the
+# README's example session from a file and a pipe, then the end-to-end tests
+# of the test build (every dialogue from a file, a pipe, a pipe fed in pieces
+# and a non-blocking pipe, and the standard streams in their bad states).
+# The terminal tests stay with the native build: Wine's console is not a pty.
 # Needs the test build (cmake --workflow --preset test) and the packages
-# g++-mingw-w64-x86-64-posix and wine64.
+# g++-mingw-w64-x86-64-posix, wine and wine64.
 set -eu
 cd "$(dirname "$0")/.."
 oben=$(pwd)
 cmake --workflow --preset windows >/dev/null
+programm="$oben/build/windows/statistik.exe"
 
-wine=/usr/lib/wine/wine64
-export WINEPREFIX="$oben/build/wine" WINEDEBUG=-all
-# Set up the prefix once, and keep one server running for all runs: a server
-# started by a run would hold that run's pipes open after it ends.
-mkdir -p "$WINEPREFIX"
+# Wine gets a prefix of its own, set up once, and one server that stays up
+# for all runs: a server started by a run would hold that run's pipes open
+# after it ends. Its own messages stay out of what is compared.
+WINEPREFIX=$(mktemp -d /tmp/statistik-wine-XXXXXX)
+export WINEPREFIX WINEDEBUG=-all
+aufraeumen() {
+  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+}
+trap aufraeumen EXIT
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
-trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
-"$wine" wineboot -i </dev/null >/dev/null 2>&1
+wine wineboot -i </dev/null >/dev/null 2>&1
 
-starter="$oben/build/wine/statistik"
-printf '#!/bin/sh\nexec %s %s\n' "$wine" "$oben/build/windows/statistik.exe" >"$starter"
+# The .zip must hold the program alone, and nothing it needs besides Windows.
+python3 -m zipfile -l build/windows/pakete/statistik-*-windows-x86_64.zip | grep -q ' *statistik.exe '
+if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kernel32|msvcrt'; then
+  echo "statistik.exe needs DLLs beyond Windows' own" >&2
+  exit 1
+fi
+
+WIEDERHOLEN_WENN_STUMM=1 ./tests/beispiel.sh wine "$programm"
+
+starter="$WINEPREFIX/statistik"
+printf '#!/bin/sh\nexec wine %s\n' "$programm" >"$starter"
 chmod +x "$starter"
-
-STATISTIK_PROGRAMM="$starter" build/test/tests/statistikTest \
+STATISTIK_PROGRAMM="$starter" STATISTIK_UNTER_WINE=1 build/test/tests/statistikTest \
   --gtest_filter='Dialoge/*:Eingabezustaende/*:Ausgabezustaende/*:Ausgabezustand.*' --gtest_brief=1
