@@ -2,11 +2,12 @@
 // -100 and 100, writes the smallest, the largest and the average so far.
 // -1, a line that is no number, or the end of input ends the dialogue.
 
-#include <charconv>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <string_view>
 
 #include "einUndAusgabe/EinUndAusgabe.h"
+#include "einUndAusgabe/Festkomma.h"
 #include "einUndAusgabe/Konsole.h"
 
 namespace {
@@ -17,23 +18,35 @@ constexpr double kObergrenze = 100;
 // The value that ends the dialogue; every unreadable line reads as it, too.
 constexpr double kEnde = -1;
 
-// Six decimals, as "%f" gives them, independent of the locale.
-void haengeFestAn(std::string& zeile, double wert) {
-  char text[320];  // sign, 309 integer digits, point and six decimals
-  const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 6);
-  if (fehler == std::errc{}) zeile.append(text, ende);
+// A value in the text of the statistics line: six decimals, as "%f" gives
+// them, independent of the locale. Kept for the smallest and the largest
+// value, which change far less often than they are written.
+class Festtext {
+ public:
+  void Setze(double wert) { laenge = static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text); }
+  std::string_view Ansicht() const { return {text, laenge}; }
+
+ private:
+  char text[kFestkommaLaenge];
+  std::size_t laenge = 0;
+};
+
+char* haengeAn(char* ziel, std::string_view text) {
+  std::memcpy(ziel, text.data(), text.size());
+  return ziel + text.size();
 }
 
 // Written in one piece straight to standard output; a failed write is lost.
-void schreibeStatistik(double min, double max, double schnitt) {
-  std::string zeile = "Minimum: ";
-  haengeFestAn(zeile, min);
-  zeile += "  Maximum: ";
-  haengeFestAn(zeile, max);
-  zeile += "  Schnitt: ";
-  haengeFestAn(zeile, schnitt);
-  zeile += '\n';
-  SchreibeStandardausgabe(zeile);
+void schreibeStatistik(const Festtext& min, const Festtext& max, double schnitt) {
+  char zeile[3 * kFestkommaLaenge + 32];  // the three numbers and the words
+  char* ende = haengeAn(zeile, "Minimum: ");
+  ende = haengeAn(ende, min.Ansicht());
+  ende = haengeAn(ende, "  Maximum: ");
+  ende = haengeAn(ende, max.Ansicht());
+  ende = haengeAn(ende, "  Schnitt: ");
+  ende = SchreibeFestkomma(ende, schnitt);
+  *ende++ = '\n';
+  SchreibeStandardausgabe({zeile, static_cast<std::size_t>(ende - zeile)});
 }
 
 void werteAuswerten() {
@@ -43,6 +56,8 @@ void werteAuswerten() {
   double min = 0;
   double max = 0;
   double eingabe = 0;
+  Festtext minText;
+  Festtext maxText;
 
   while (eingabe != kEnde) {
     io.Ausgeben("Geben Sie einen Wert ein: ");
@@ -54,11 +69,19 @@ void werteAuswerten() {
       if (anzahl == 1) {
         min = eingabe;
         max = eingabe;
+        minText.Setze(min);
+        maxText = minText;
       } else {
-        if (eingabe < min) min = eingabe;
-        if (eingabe > max) max = eingabe;
+        if (eingabe < min) {
+          min = eingabe;
+          minText.Setze(min);
+        }
+        if (eingabe > max) {
+          max = eingabe;
+          maxText.Setze(max);
+        }
       }
-      schreibeStatistik(min, max, summe / static_cast<double>(anzahl));
+      schreibeStatistik(minText, maxText, summe / static_cast<double>(anzahl));
     }
   }
 }

@@ -20,7 +20,7 @@ Zeilenleser& standardeingabe() {
 
 std::string EinUndAusgabe::LeseString() const { return standardeingabe().LeseZeile(); }
 
-double EinUndAusgabe::LeseDouble() const { return ZahlAusText(LeseString()).value_or(kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe().LeseAnsicht()).value_or(kFehlwert); }
 
 void EinUndAusgabe::Schliessen() const {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");

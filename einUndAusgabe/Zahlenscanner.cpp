@@ -12,9 +12,11 @@ constexpr std::int64_t kExponentGrenze = 100'000'000'000'000'000;
 // Each hexadecimal digit after the point moves the value by 2^-4.
 constexpr std::int64_t kBitsJeHexziffer = 4;
 
-bool istZiffer(char zeichen, bool hex) {
-  if (zeichen >= '0' && zeichen <= '9') return true;
-  return hex && ((zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F'));
+bool istDezimalziffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+
+template <bool hex>
+bool istZiffer(char zeichen) {
+  return istDezimalziffer(zeichen) || (hex && ((zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F')));
 }
 
 bool gleichBisAufGross(std::string_view text, std::string_view wort) {
@@ -28,11 +30,13 @@ class Abtaster {
   explicit Abtaster(std::string_view text) : text(text) {}
 
   bool amEnde() const { return stelle == text.size(); }
+  std::size_t Stelle() const { return stelle; }
   std::string_view rest() const { return text.substr(stelle); }
 
-  // Takes the next character if it is one of the given ones.
-  bool nimm(std::string_view zeichen) {
-    if (amEnde() || zeichen.find(text[stelle]) == std::string_view::npos) return false;
+  // Takes the next character if it is the given one or, with a second
+  // one given, that one.
+  bool nimm(char zeichen, char oder = '\0') {
+    if (amEnde() || (text[stelle] != zeichen && (oder == '\0' || text[stelle] != oder))) return false;
     ++stelle;
     return true;
   }
@@ -41,76 +45,94 @@ class Abtaster {
   // digits, and before the first one if trennerVorne is set. Hands each digit
   // to verarbeite and gives how many there were; nothing for a misplaced
   // underscore (first, last, doubled, or touching anything but digits).
-  template <class Verarbeite>
-  std::optional<std::size_t> nimmZiffern(bool hex, bool trennerVorne, Verarbeite verarbeite) {
-    std::size_t anzahl = 0;
-    bool trennerErlaubt = trennerVorne;
-    while (!amEnde()) {
-      const char zeichen = text[stelle];
-      if (istZiffer(zeichen, hex)) {
-        verarbeite(zeichen);
-        ++anzahl;
-        trennerErlaubt = true;
-      } else if (zeichen == '_') {
-        if (!trennerErlaubt || stelle + 1 == text.size() || !istZiffer(text[stelle + 1], hex)) {
-          return std::nullopt;
-        }
-        trennerErlaubt = false;
-      } else {
-        break;
-      }
+  template <bool hex, class Verarbeite>
+  std::optional<std::size_t> nimmZiffern(bool trennerVorne, Verarbeite verarbeite) {
+    if (trennerVorne && !amEnde() && text[stelle] == '_') {
+      if (!zifferDanach<hex>()) return std::nullopt;
       ++stelle;
     }
-    return anzahl;
+    std::size_t anzahl = 0;
+    for (;;) {
+      const std::size_t anfang = stelle;
+      for (; !amEnde() && istZiffer<hex>(text[stelle]); ++stelle) verarbeite(text[stelle]);
+      anzahl += stelle - anfang;
+      if (amEnde() || text[stelle] != '_') return anzahl;
+      // Past the first round a digit always stands before the underscore.
+      if (anzahl == 0 || !zifferDanach<hex>()) return std::nullopt;
+      ++stelle;
+    }
   }
 
  private:
+  template <bool hex>
+  bool zifferDanach() const {
+    return stelle + 1 < text.size() && istZiffer<hex>(text[stelle + 1]);
+  }
+
   std::string_view text;
   std::size_t stelle = 0;
 };
 
-}  // namespace
-
-std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
+// The words start with a letter that no digit, point or "0x" starts with.
+std::optional<GeschriebeneZahl> erkenneWort(std::string_view wort, bool minus, bool vorzeichen) {
   GeschriebeneZahl zahl;
-  Abtaster abtaster(text);
-  const bool minus = abtaster.nimm("-");
-  const bool vorzeichen = minus || abtaster.nimm("+");
   zahl.negativ = minus;
-
-  const std::string_view rest = abtaster.rest();
-  if (gleichBisAufGross(rest, "inf") || gleichBisAufGross(rest, "infinity")) {
+  if (gleichBisAufGross(wort, "inf") || gleichBisAufGross(wort, "infinity")) {
     zahl.art = Zahlart::Unendlich;
     return zahl;
   }
-  if (gleichBisAufGross(rest, "nan")) {
-    if (vorzeichen) return std::nullopt;
+  if (gleichBisAufGross(wort, "nan") && !vorzeichen) {
     zahl.art = Zahlart::KeineZahl;
     return zahl;
   }
+  return std::nullopt;
+}
 
+// Takes the digits before and after the point, counting them and, for a
+// decimal mantissa, reading them as one integer (which wraps around beyond
+// kGanzzahlZiffern digits, where it is not used). Gives the number of digits
+// after the point; nothing for a misplaced separator. A hexadecimal mantissa
+// may have a separator before its first digit.
+template <bool hex>
+std::optional<std::size_t> nimmMantisse(Abtaster& abtaster, GeschriebeneZahl& zahl) {
+  const auto addiere = [&zahl](char ziffer) {
+    if (!hex) zahl.ganzzahl = zahl.ganzzahl * 10 + static_cast<std::uint64_t>(ziffer - '0');
+  };
+  const auto vorkomma = abtaster.nimmZiffern<hex>(hex, addiere);
+  if (!vorkomma) return std::nullopt;
+  std::optional<std::size_t> nachkomma = 0;
+  if (abtaster.nimm('.')) nachkomma = abtaster.nimmZiffern<hex>(false, addiere);
+  if (nachkomma) zahl.ziffernanzahl = *vorkomma + *nachkomma;
+  return nachkomma;
+}
+
+}  // namespace
+
+std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
+  Abtaster abtaster(text);
+  const bool minus = abtaster.nimm('-');
+  const bool vorzeichen = minus || abtaster.nimm('+');
+  const std::string_view rest = abtaster.rest();
+  if (!rest.empty() && (rest[0] | 0x20) >= 'a' && (rest[0] | 0x20) <= 'z') return erkenneWort(rest, minus, vorzeichen);
+
+  GeschriebeneZahl zahl;
+  zahl.negativ = minus;
   const bool hex = rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
   if (hex) {
     zahl.art = Zahlart::Hexadezimal;
-    abtaster.nimm("0");
-    abtaster.nimm("xX");
+    abtaster.nimm('0');
+    abtaster.nimm('x', 'X');
   }
-  const auto merke = [&zahl](char ziffer) { zahl.ziffern += ziffer; };
-  const auto vorkomma = abtaster.nimmZiffern(hex, hex, merke);
-  if (!vorkomma) return std::nullopt;
-  std::size_t nachkomma = 0;
-  if (abtaster.nimm(".")) {
-    const auto ziffern = abtaster.nimmZiffern(hex, false, merke);
-    if (!ziffern) return std::nullopt;
-    nachkomma = *ziffern;
-  }
-  if (*vorkomma + nachkomma == 0) return std::nullopt;
+  const std::size_t anfang = abtaster.Stelle();
+  const auto nachkomma = hex ? nimmMantisse<true>(abtaster, zahl) : nimmMantisse<false>(abtaster, zahl);
+  if (!nachkomma || zahl.ziffernanzahl == 0) return std::nullopt;
+  zahl.mantisse = text.substr(anfang, abtaster.Stelle() - anfang);
 
   std::int64_t exponent = 0;
-  if (abtaster.nimm(hex ? "pP" : "eE")) {
-    const bool negativ = abtaster.nimm("-");
-    if (!negativ) abtaster.nimm("+");
-    const auto ziffern = abtaster.nimmZiffern(false, false, [&exponent](char ziffer) {
+  if (hex ? abtaster.nimm('p', 'P') : abtaster.nimm('e', 'E')) {
+    const bool negativ = abtaster.nimm('-');
+    if (!negativ) abtaster.nimm('+');
+    const auto ziffern = abtaster.nimmZiffern<false>(false, [&exponent](char ziffer) {
       exponent = std::min(exponent * 10 + (ziffer - '0'), kExponentGrenze);
     });
     if (!ziffern || *ziffern == 0) return std::nullopt;
@@ -120,6 +142,6 @@ std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
   }
   if (!abtaster.amEnde()) return std::nullopt;
 
-  zahl.exponent = exponent - static_cast<std::int64_t>(nachkomma) * (hex ? kBitsJeHexziffer : 1);
+  zahl.exponent = exponent - static_cast<std::int64_t>(*nachkomma) * (hex ? kBitsJeHexziffer : 1);
   return zahl;
 }

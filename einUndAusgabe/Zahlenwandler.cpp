@@ -1,11 +1,38 @@
 #include "einUndAusgabe/Zahl.h"
 
+#include <array>
+#include <cfloat>
 #include <charconv>
 #include <limits>
 #include <string>
 #include <system_error>
 
 namespace {
+
+// Integers up to 2^53, and the powers of ten up to 10^22, are exact doubles.
+// A product or quotient of two exact doubles is rounded once, to nearest,
+// which is what a correctly rounded conversion of the text gives, as long as
+// the arithmetic is that of doubles and not of a wider type.
+static_assert(FLT_EVAL_METHOD == 0, "the shortcut needs double arithmetic in double precision");
+constexpr std::uint64_t kGroessteGenaueGanzzahl = std::uint64_t{1} << 53;
+constexpr std::int64_t kGroessteGenauePotenz = 22;
+constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The everyday number: few digits and a small exponent. Nothing where the
+// exact operands of the shortcut do not exist.
+std::optional<double> genauerWert(const GeschriebeneZahl& zahl) {
+  if (zahl.art != Zahlart::Dezimal || zahl.ziffernanzahl > kGanzzahlZiffern ||
+      zahl.ganzzahl > kGroessteGenaueGanzzahl || zahl.exponent < -kGroessteGenauePotenz ||
+      zahl.exponent > kGroessteGenauePotenz) {
+    return std::nullopt;
+  }
+  const auto ganzzahl = static_cast<double>(zahl.ganzzahl);
+  const double potenz = kZehnerpotenzen[static_cast<std::size_t>(zahl.exponent < 0 ? -zahl.exponent : zahl.exponent)];
+  const double betrag = zahl.exponent < 0 ? ganzzahl / potenz : ganzzahl * potenz;
+  return zahl.negativ ? -betrag : betrag;
+}
 
 struct Basis {
   std::int64_t bitsJeZiffer;  // 1 for decimal: then "bits" are decimal places
@@ -37,11 +64,17 @@ std::optional<double> BerechneWert(const GeschriebeneZahl& zahl) {
     case Zahlart::Hexadezimal:
       break;
   }
+  if (const auto wert = genauerWert(zahl)) return wert;
   const Basis& basis = zahl.art == Zahlart::Hexadezimal ? kHexadezimal : kDezimal;
 
   // Leading zeros carry no value and trailing zeros move into the exponent, so
   // the digits that remain start and end with a non-zero one.
-  std::string_view ziffern = zahl.ziffern;
+  std::string alleZiffern;
+  alleZiffern.reserve(zahl.ziffernanzahl);
+  for (const char zeichen : zahl.mantisse) {
+    if (zeichen != '_' && zeichen != '.') alleZiffern += zeichen;
+  }
+  std::string_view ziffern = alleZiffern;
   const auto erste = ziffern.find_first_not_of('0');
   if (erste == std::string_view::npos) return null;
   const auto letzte = ziffern.find_last_not_of('0');

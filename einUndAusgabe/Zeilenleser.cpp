@@ -7,7 +7,9 @@
 Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
     : quelle(std::move(quelle)), grenze(grenze), puffer(grenze + kLeseblock) {}
 
-std::string Zeilenleser::LeseZeile() {
+std::string Zeilenleser::LeseZeile() { return std::string(LeseAnsicht()); }
+
+std::string_view Zeilenleser::LeseAnsicht() {
   for (;;) {
     const std::size_t vorhanden = fuellung - anfang;
     const std::size_t suchbereich = std::min(vorhanden, grenze);
@@ -33,9 +35,9 @@ std::string Zeilenleser::LeseZeile() {
   }
 }
 
-std::string Zeilenleser::nimmZeile(std::size_t laenge, std::size_t ende) {
-  std::string zeile(puffer.data() + anfang, laenge);
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t ende) {
+  std::string_view zeile(puffer.data() + anfang, laenge);
+  if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
   anfang += ende;
   geprueft = 0;
   return zeile;

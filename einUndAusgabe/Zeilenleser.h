@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A line may hold this many bytes before its line feed, less one; once this
@@ -30,8 +31,11 @@ class Zeilenleser {
   // End of input is not remembered: the next call asks the source again.
   std::string LeseZeile();
 
+  // The same line, left where it lies: valid until the next call.
+  std::string_view LeseAnsicht();
+
  private:
-  std::string nimmZeile(std::size_t laenge, std::size_t ende);
+  std::string_view nimmZeile(std::size_t laenge, std::size_t ende);
 
   Quelle quelle;
   std::size_t grenze;

@@ -144,4 +144,41 @@ TEST(ZahlEigenschaften, LangeZufallstexteWieStrtod) {
   }
 }
 
+// Short decimals, the kind people type, take a shortcut past the standard
+// library when their digits form an exact double and their exponent an exact
+// power of ten. Texts on both sides of each of those limits, and millions of
+// random ones around them, must give what std::from_chars gives.
+TEST(ZahlEigenschaften, KurzeDezimalzahlenWieFromChars) {
+  const auto vergleiche = [](const std::string& text) {
+    double erwartet = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), erwartet);
+    ASSERT_EQ(fehler, std::errc{}) << text;
+    const auto wert = ZahlAusText(text);
+    ASSERT_TRUE(wert) << text;
+    EXPECT_EQ(bits(*wert), bits(erwartet)) << text;
+  };
+
+  const std::uint64_t genau = std::uint64_t{1} << 53;
+  for (const std::uint64_t ziffern : {genau - 1, genau, genau + 1, genau + 2, std::uint64_t{9'999'999'999'999'999'999u}}) {
+    for (int exponent = -24; exponent <= 24; ++exponent) {
+      vergleiche(std::to_string(ziffern) + "e" + std::to_string(exponent));
+      vergleiche("-" + std::to_string(ziffern) + "e" + std::to_string(exponent));
+    }
+  }
+
+  std::mt19937_64 zufall(7);
+  const auto bis = [&zufall](std::uint64_t n) { return zufall() % n; };
+  for (int runde = 0; runde < 3'000'000; ++runde) {
+    std::string text = bis(2) == 0 ? "-" : "";
+    const std::uint64_t ziffern = 1 + bis(20);
+    const std::uint64_t punkt = bis(ziffern + 2);  // ziffern + 1: no point
+    for (std::uint64_t i = 0; i < ziffern; ++i) {
+      if (i == punkt) text += '.';
+      text += static_cast<char>('0' + bis(10));
+    }
+    if (bis(2) == 0) text += "e" + std::to_string(static_cast<std::int64_t>(bis(61)) - 30);
+    vergleiche(text);
+  }
+}
+
 }  // namespace

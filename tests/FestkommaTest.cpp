@@ -1,0 +1,137 @@
+// The fast fixed-point formatter against std::to_chars(..., fixed, 6), byte
+// for byte: every tie and every boundary that matters, and tens of millions
+// of random values.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "einUndAusgabe/Festkomma.h"
+
+namespace {
+
+// Values below 2^32 in size take the fast path; the rest go to to_chars.
+constexpr double kGrenze = 4294967296.0;
+
+std::string_view erwartet(double wert, char (&text)[kFestkommaLaenge]) {
+  const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 6).ptr;
+  return {text, static_cast<std::size_t>(ende - text)};
+}
+
+std::string_view ist(double wert, char (&text)[kFestkommaLaenge]) {
+  return {text, static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text)};
+}
+
+// Counts the values checked and stops at the first few differences, with
+// the value in hexadecimal, so that a fault shows without a flood.
+class Vergleich {
+ public:
+  void Pruefe(double wert) {
+    ++anzahl;
+    char a[kFestkommaLaenge];
+    char b[kFestkommaLaenge];
+    const std::string_view soll = erwartet(wert, a);
+    const std::string_view hat = ist(wert, b);
+    if (soll != hat && ++fehler <= 5) {
+      char hex[64];
+      std::snprintf(hex, sizeof hex, "%a", wert);
+      ADD_FAILURE() << hex << ": writes \"" << hat << "\", to_chars \"" << soll << "\"";
+    }
+  }
+  // The value and its neighbours up to two steps away on either side.
+  void PruefeUmgebung(double wert) {
+    double unten = wert;
+    double oben = wert;
+    Pruefe(wert);
+    for (int i = 0; i < 2; ++i) {
+      unten = std::nextafter(unten, -std::numeric_limits<double>::infinity());
+      oben = std::nextafter(oben, std::numeric_limits<double>::infinity());
+      Pruefe(unten);
+      Pruefe(oben);
+    }
+  }
+  ~Vergleich() { EXPECT_EQ(fehler, 0u) << "of " << anzahl << " values"; }
+
+ private:
+  std::uint64_t anzahl = 0;
+  std::uint64_t fehler = 0;
+};
+
+// A value exactly halfway between two six-decimal results is an odd multiple
+// of 2^-7 (x * 10^6 = k + 1/2 needs x = (2k + 1) / (2^7 * 5^6)): all of them
+// within [-100, 100], where the dialogue's values lie, with both signs.
+TEST(Festkomma, JederGleichstandImDialogbereich) {
+  Vergleich vergleich;
+  for (int zaehler = 1; zaehler <= 100 * 128; zaehler += 2) {
+    const double wert = zaehler / 128.0;
+    vergleich.PruefeUmgebung(wert);
+    vergleich.PruefeUmgebung(-wert);
+  }
+}
+
+// Ties beyond the dialogue's range, up to the end of the fast path and past it.
+TEST(Festkomma, GleichstaendeBisZurGrenze) {
+  Vergleich vergleich;
+  std::mt19937_64 zufall(1);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto zaehler = static_cast<double>((zufall() % (std::uint64_t{1} << 40)) | 1);
+    vergleich.PruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
+  }
+}
+
+// The places where the result steps: around k / 10^6 and (k + 1/2) / 10^6
+// for k near every power of ten, every carry into the integer part, and
+// random k, with both signs.
+TEST(Festkomma, Stufen) {
+  Vergleich vergleich;
+  const auto umStufe = [&vergleich](double k) {
+    for (const double stufe : {k / 1e6, (k + 0.5) / 1e6}) {
+      vergleich.PruefeUmgebung(stufe);
+      vergleich.PruefeUmgebung(-stufe);
+    }
+  };
+  for (double zehnerpotenz = 1; zehnerpotenz < kGrenze * 1e7; zehnerpotenz *= 10) {
+    for (double abstand = -3; abstand <= 3; ++abstand) umStufe(zehnerpotenz + abstand);
+  }
+  for (double ganz = 0; ganz <= 1000; ++ganz) umStufe(ganz * 1e6 - 1);
+  std::mt19937_64 zufall(2);
+  for (int i = 0; i < 1'000'000; ++i) umStufe(static_cast<double>(zufall() % 100'000'001));
+}
+
+// The ends of the ranges: zeros, the smallest subnormal and normal values,
+// the edge of the fast path, the largest double, infinities and NaN.
+TEST(Festkomma, Grenzwerte) {
+  Vergleich vergleich;
+  for (const double wert : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                            5e-7, 4.9999999999999998e-7, 1e-6, 100.0, kGrenze, kGrenze * 2,
+                            std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
+    vergleich.PruefeUmgebung(wert);
+    vergleich.PruefeUmgebung(-wert);
+  }
+  vergleich.Pruefe(std::numeric_limits<double>::quiet_NaN());
+  vergleich.Pruefe(-std::numeric_limits<double>::quiet_NaN());
+}
+
+// Random values: uniform in the dialogue's range, any bit pattern below the
+// edge of the fast path (so every exponent is met), and any bits at all.
+TEST(Festkomma, ZufaelligeWerte) {
+  Vergleich vergleich;
+  std::mt19937_64 zufall(3);
+  std::uniform_real_distribution<double> dialogbereich(-100, 100);
+  const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
+  for (int i = 0; i < 10'000'000; ++i) {
+    vergleich.Pruefe(dialogbereich(zufall));
+    const std::uint64_t bits = zufall();
+    vergleich.Pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
+    if (i % 10 == 0) vergleich.Pruefe(std::bit_cast<double>(zufall()));
+  }
+}
+
+}  // namespace
