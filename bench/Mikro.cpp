@@ -1,0 +1,75 @@
+// Micro-benchmarks: reading a line as a number, for each kind of benchmark
+// input, and writing the numbers of the statistics line.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Eingaben.h"
+#include "einUndAusgabe/Festkomma.h"
+#include "einUndAusgabe/Zahl.h"
+
+namespace {
+
+// Enough different lines that branch predictors cannot learn them.
+constexpr std::size_t kZeilen = 1 << 16;
+
+std::vector<std::string> zeilen(Eingabeart art) {
+  Eingaben eingaben(art);
+  std::vector<std::string> erg(kZeilen);
+  for (std::string& zeile : erg) zeile = eingaben.Naechste();
+  return erg;
+}
+
+void Umwandlung(benchmark::State& zustand, Eingabeart art) {
+  const std::vector<std::string> texte = zeilen(art);
+  std::size_t i = 0;
+  for (auto _ : zustand) {
+    benchmark::DoNotOptimize(ZahlAusText(texte[i++ % kZeilen]));
+  }
+  zustand.SetItemsProcessed(zustand.iterations());
+}
+BENCHMARK_CAPTURE(Umwandlung, realistisch, Eingabeart::Realistisch);
+BENCHMARK_CAPTURE(Umwandlung, langziffern, Eingabeart::Langziffern);
+BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Eingabeart::Hexadezimal);
+
+// The values of the realistic input that the dialogue accepts.
+std::vector<double> dialogwerte() {
+  std::vector<double> erg;
+  for (const std::string& zeile : zeilen(Eingabeart::Realistisch)) {
+    const auto wert = ZahlAusText(zeile);
+    if (wert && *wert >= -100 && *wert <= 100) erg.push_back(*wert);
+  }
+  return erg;
+}
+
+// One statistics line is three numbers; the dialogue writes the smallest and
+// the largest again only when they change, so this is the most it pays.
+template <class Schreibe>
+void Statistikzahlen(benchmark::State& zustand, Schreibe schreibe) {
+  const std::vector<double> werte = dialogwerte();
+  char text[3 * kFestkommaLaenge];
+  std::size_t i = 0;
+  for (auto _ : zustand) {
+    char* ende = text;
+    for (int zahl = 0; zahl < 3; ++zahl) ende = schreibe(ende, werte[i++ % werte.size()]);
+    benchmark::DoNotOptimize(ende);
+    benchmark::ClobberMemory();
+  }
+  zustand.SetItemsProcessed(zustand.iterations());
+}
+void StatistikzahlenFestkomma(benchmark::State& zustand) { Statistikzahlen(zustand, SchreibeFestkomma); }
+void StatistikzahlenToChars(benchmark::State& zustand) {
+  Statistikzahlen(zustand, [](char* ziel, double wert) {
+    return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, 6).ptr;
+  });
+}
+BENCHMARK(StatistikzahlenFestkomma);
+BENCHMARK(StatistikzahlenToChars);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Builds the release program and its benchmark helpers, measures statistik
+against its goals and prints one table (Markdown), each figure beside its goal.
+
+    bench/messen.py           the full measurement (a few minutes)
+    bench/messen.py --klein   small inputs and few runs: shows that everything
+                              builds and runs, judges nothing (for CI)
+
+Throughput and start-up are timed with hyperfine, peak memory with GNU time,
+instructions with valgrind's callgrind; the micro-benchmarks use Google
+Benchmark. Inputs come from the generator with its fixed seed, so every run
+measures the same bytes.
+"""
+
+import json
+import os
+import platform
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+OBEN = Path(__file__).resolve().parent.parent
+BAU = OBEN / "build" / "bench"
+PROGRAMM = BAU / "statistik"
+REFERENZ = BAU / "bench" / "statistikReferenz"
+ERZEUGE = BAU / "bench" / "statistikEingaben"
+MIKRO = BAU / "bench" / "statistikMikro"
+DATEN = BAU / "daten"
+
+# The goals.
+DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
+BEFEHLE_ZIEL = 600  # user-space instructions per value
+START_ZIEL = 1.0  # times /bin/true
+SPEICHER_ZIEL_KIB = 1536  # peak resident memory
+# Peak memory of one and the same run wobbles by up to about 150 KiB here
+# (that of /bin/true as well), so each figure is the median of several runs,
+# and two medians count as the same when they differ by less than this.
+SPEICHER_GLEICH_KIB = 64
+SPEICHER_LAEUFE = 9
+
+
+class Umfang:
+    def __init__(self, klein):
+        self.durchsatz = 10_000 if klein else 1_000_000
+        self.befehle = 1_000 if klein else 100_000
+        self.speicher_wenig = 1_000
+        self.speicher_viel = 100_000 if klein else 10_000_000
+        self.laeufe = 2 if klein else 15
+        self.startlaeufe = 20 if klein else 500
+        self.mikrozeit = "0.01" if klein else "0.5"
+
+
+def eingabe(art, anzahl):
+    """The input file of that kind and length, made once."""
+    DATEN.mkdir(parents=True, exist_ok=True)
+    datei = DATEN / f"{art}-{anzahl}.txt"
+    if not datei.exists():
+        with open(datei, "wb") as ziel:
+            subprocess.run([str(ERZEUGE), art, str(anzahl)], stdout=ziel, check=True)
+    return datei
+
+
+def hyperfine(befehle, laeufe, ohne_shell=False):
+    """The median times in seconds of the commands, run side by side."""
+    with tempfile.NamedTemporaryFile(suffix=".json") as bericht:
+        aufruf = ["hyperfine", "--style", "none", "--warmup", "2", "--runs", str(laeufe),
+                  "--export-json", bericht.name]
+        if ohne_shell:
+            aufruf.append("-N")
+        subprocess.run(aufruf + befehle, check=True, stdout=subprocess.DEVNULL,
+                       stdin=subprocess.DEVNULL)
+        ergebnisse = json.load(open(bericht.name))["results"]
+    return [ergebnis["median"] for ergebnis in ergebnisse]
+
+
+def durchsatz(datei, laeufe):
+    """(reference, statistik) medians, to /dev/null and to a pipe."""
+    zeiten = {}
+    for ziel, umleitung in (("/dev/null", "> /dev/null"), ("Pipe", "| cat > /dev/null")):
+        zeiten[ziel] = hyperfine([f"{REFERENZ} < {datei} {umleitung}",
+                                  f"{PROGRAMM} < {datei} {umleitung}"], laeufe)
+    return zeiten
+
+
+def befehle(anzahl):
+    """User-space instructions of one run over that many values."""
+    with open(eingabe("realistisch", anzahl), "rb") as quelle:
+        lauf = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                               str(PROGRAMM)], stdin=quelle, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True, check=True)
+    return int(re.search(r"Collected : (\d+)", lauf.stderr).group(1))
+
+
+def speicher_kib(datei):
+    """The median of the peak resident memory over several runs."""
+    werte = []
+    for _ in range(SPEICHER_LAEUFE):
+        with open(datei, "rb") as quelle, tempfile.NamedTemporaryFile("r") as bericht:
+            subprocess.run(["/usr/bin/time", "-o", bericht.name, "-f", "%M", str(PROGRAMM)],
+                           stdin=quelle, stdout=subprocess.DEVNULL, check=True)
+            werte.append(int(bericht.read().strip()))
+    return sorted(werte)[len(werte) // 2]
+
+
+def mikro(mindestzeit):
+    lauf = subprocess.run([str(MIKRO), "--benchmark_format=json",
+                           f"--benchmark_min_time={mindestzeit}"],
+                          stdout=subprocess.PIPE, text=True, check=True)
+    return {b["name"]: b["real_time"] for b in json.loads(lauf.stdout)["benchmarks"]}
+
+
+def maschine():
+    modell = "?"
+    for zeile in open("/proc/cpuinfo"):
+        if zeile.startswith("model name"):
+            modell = zeile.split(":", 1)[1].strip()
+            break
+    return f"{modell}, {os.cpu_count()} CPUs, Linux {platform.release()}"
+
+
+def main():
+    klein = "--klein" in sys.argv[1:]
+    umfang = Umfang(klein)
+    subprocess.run(["cmake", "--workflow", "--preset", "bench"], cwd=OBEN, check=True,
+                   stdout=subprocess.DEVNULL)
+
+    zeilen = []
+
+    def zeile(messung, ergebnis, ziel, erfuellt):
+        zeilen.append((messung, ergebnis, ziel, "ja" if erfuellt else "**nein**"))
+
+    datei = eingabe("realistisch", umfang.durchsatz)
+    for ziel, (referenz, programm) in durchsatz(datei, umfang.laeufe).items():
+        verhaeltnis = programm / referenz
+        zeile(f"{umfang.durchsatz:,} Werte aus einer Datei nach {ziel}",
+              f"{programm:.3f} s = {verhaeltnis:.2f} × Referenz ({referenz:.3f} s)",
+              f"≤ {DURCHSATZ_ZIEL:.2f} × Referenz", verhaeltnis <= DURCHSATZ_ZIEL)
+
+    viele, einer = befehle(umfang.befehle), befehle(1)
+    je_wert = (viele - einer) / (umfang.befehle - 1)
+    zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",
+          f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL)
+
+    true, programm = hyperfine(["/bin/true", str(PROGRAMM)], umfang.startlaeufe, ohne_shell=True)
+    zeile("Start bis Ende bei leerer Eingabe", f"{programm * 1e3:.2f} ms = {programm / true:.2f} × /bin/true "
+          f"({true * 1e3:.2f} ms)", f"≤ {START_ZIEL:.2f} × /bin/true", programm <= true * START_ZIEL)
+
+    wenig = speicher_kib(eingabe("realistisch", umfang.speicher_wenig))
+    viel = speicher_kib(eingabe("realistisch", umfang.speicher_viel))
+    for anzahl, kib in ((umfang.speicher_wenig, wenig), (umfang.speicher_viel, viel)):
+        zeile(f"Hoechster Speicher, {anzahl:,} Werte (Median aus {SPEICHER_LAEUFE})", f"{kib:,} KiB",
+              f"≤ {SPEICHER_ZIEL_KIB:,} KiB, gleich", kib <= SPEICHER_ZIEL_KIB and abs(viel - wenig) < SPEICHER_GLEICH_KIB)
+
+    for name, ns in mikro(umfang.mikrozeit).items():
+        zeile(f"Mikro: {name}", f"{ns:.1f} ns", "–", True)
+
+    print(f"Gemessen auf: {maschine()}{' (--klein: nur ein Probelauf)' if klein else ''}\n")
+    print("| Messung | Ergebnis | Ziel | erfuellt |")
+    print("|---|---|---|---|")
+    for messung, ergebnis, ziel, erfuellt in zeilen:
+        print(f"| {messung} | {ergebnis} | {ziel} | {erfuellt} |")
+
+
+if __name__ == "__main__":
+    main()
