@@ -3,10 +3,11 @@
 # under Wine, byte for byte against what the Linux build must write: the
 # README's example session from a file and a pipe, then the end-to-end tests
 # of the test build (every dialogue from a file, a pipe, a pipe fed in pieces
-# and a non-blocking pipe, and the standard streams in their bad states).
+# and a non-blocking pipe, and the standard streams in their bad states), and
+# last the program in a console window of its own (tests/windows-fenster.sh).
 # The terminal tests stay with the native build: Wine's console is not a pty.
 # Needs the test build (cmake --workflow --preset test) and the packages
-# g++-mingw-w64-x86-64-posix, wine and wine64.
+# g++-mingw-w64-x86-64-posix, wine, wine64, xvfb and xdotool.
 set -eu
 cd "$(dirname "$0")/.."
 oben=$(pwd)
@@ -40,3 +41,5 @@ printf '#!/bin/sh\nexec wine %s\n' "$programm" >"$starter"
 chmod +x "$starter"
 STATISTIK_PROGRAMM="$starter" STATISTIK_UNTER_WINE=1 build/test/tests/statistikTest \
   --gtest_filter='Dialoge/*:Eingabezustaende/*:Ausgabezustaende/*:Ausgabezustand.*' --gtest_brief=1
+
+./tests/windows-fenster.sh
