@@ -27,7 +27,7 @@ class Festtext {
   std::string_view Ansicht() const { return {text, laenge}; }
 
  private:
-  char text[kFestkommaLaenge];
+  char text[kFestkommaLaenge]{};
   std::size_t laenge = 0;
 };
 

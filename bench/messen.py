@@ -129,7 +129,8 @@ def main():
     zeilen = []
 
     def zeile(messung, ergebnis, ziel, erfuellt):
-        zeilen.append((messung, ergebnis, ziel, "ja" if erfuellt else "**nein**"))
+        urteil = "–" if erfuellt is None else "ja" if erfuellt else "**nein**"
+        zeilen.append((messung, ergebnis, ziel, "(Probelauf)" if klein and erfuellt is not None else urteil))
 
     datei = eingabe("realistisch", umfang.durchsatz)
     for ziel, (referenz, programm) in durchsatz(datei, umfang.laeufe).items():
@@ -154,7 +155,7 @@ def main():
               f"≤ {SPEICHER_ZIEL_KIB:,} KiB, gleich", kib <= SPEICHER_ZIEL_KIB and abs(viel - wenig) < SPEICHER_GLEICH_KIB)
 
     for name, ns in mikro(umfang.mikrozeit).items():
-        zeile(f"Mikro: {name}", f"{ns:.1f} ns", "–", True)
+        zeile(f"Mikro: {name}", f"{ns:.1f} ns", "–", None)
 
     print(f"Gemessen auf: {maschine()}{' (--klein: nur ein Probelauf)' if klein else ''}\n")
     print("| Messung | Ergebnis | Ziel | erfuellt |")

@@ -12,8 +12,9 @@ namespace {
 // Integers up to 2^53, and the powers of ten up to 10^22, are exact doubles.
 // A product or quotient of two exact doubles is rounded once, to nearest,
 // which is what a correctly rounded conversion of the text gives, as long as
-// the arithmetic is that of doubles and not of a wider type.
-static_assert(FLT_EVAL_METHOD == 0, "the shortcut needs double arithmetic in double precision");
+// the arithmetic is that of doubles and not of a wider type (FLT_EVAL_METHOD 0,
+// as on x86-64 and ARM; not so with the x87 unit).
+constexpr bool kGenaueDoubleArithmetik = FLT_EVAL_METHOD == 0;
 constexpr std::uint64_t kGroessteGenaueGanzzahl = std::uint64_t{1} << 53;
 constexpr std::int64_t kGroessteGenauePotenz = 22;
 constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
@@ -23,7 +24,7 @@ constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
 // The everyday number: few digits and a small exponent. Nothing where the
 // exact operands of the shortcut do not exist.
 std::optional<double> genauerWert(const GeschriebeneZahl& zahl) {
-  if (zahl.art != Zahlart::Dezimal || zahl.ziffernanzahl > kGanzzahlZiffern ||
+  if (!kGenaueDoubleArithmetik || zahl.art != Zahlart::Dezimal || zahl.ziffernanzahl > kGanzzahlZiffern ||
       zahl.ganzzahl > kGroessteGenaueGanzzahl || zahl.exponent < -kGroessteGenauePotenz ||
       zahl.exponent > kGroessteGenauePotenz) {
     return std::nullopt;
