@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds statistik.exe and its .zip with MinGW-w64 and checks the program
 # under Wine, byte for byte against what the Linux build must write: the
-# README's example session from a file and a pipe, then the end-to-end tests
+# README's example session from a file and a pipe, 20,000 random values in
+# every form compared with the Linux build's output, then the end-to-end tests
 # of the test build (every dialogue from a file, a pipe, a pipe fed in pieces
 # and a non-blocking pipe, and the standard streams in their bad states), and
 # last the program in a console window of its own (tests/windows-fenster.sh).
@@ -35,6 +36,18 @@ if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kern
 fi
 
 WIEDERHOLEN_WENN_STUMM=1 ./tests/beispiel.sh wine "$programm"
+
+# Twenty thousand values in every form the program reads, through both
+# builds: the .exe must write what the Linux build writes, to the byte.
+werte="$WINEPREFIX/werte.txt"
+./tests/werte.py 20000 >"$werte"
+build/test/statistik <"$werte" >"$WINEPREFIX/linux.txt"
+if ! wine "$programm" <"$werte" >"$WINEPREFIX/windows.txt" 2>/dev/null && [ ! -s "$WINEPREFIX/windows.txt" ]; then
+  echo "Wine did not start the program; trying once more"
+  wine "$programm" <"$werte" >"$WINEPREFIX/windows.txt" 2>/dev/null || true
+fi
+cmp "$WINEPREFIX/linux.txt" "$WINEPREFIX/windows.txt"
+echo "20,000 values: the Windows build writes every byte the Linux build writes"
 
 starter="$WINEPREFIX/statistik"
 printf '#!/bin/sh\nexec wine %s\n' "$programm" >"$starter"
