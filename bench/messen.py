@@ -69,8 +69,11 @@ def hyperfine(befehle, laeufe, ohne_shell=False):
                   "--export-json", bericht.name]
         if ohne_shell:
             aufruf.append("-N")
-        subprocess.run(aufruf + befehle, check=True, stdout=subprocess.DEVNULL,
-                       stdin=subprocess.DEVNULL)
+        lauf = subprocess.run(aufruf + befehle, stdout=subprocess.DEVNULL,
+                              stdin=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        # Its warnings (such as a slow first run) would break up the table.
+        if lauf.returncode != 0:
+            sys.exit(f"hyperfine failed:\n{lauf.stderr}")
         ergebnisse = json.load(open(bericht.name))["results"]
     return [ergebnis["median"] for ergebnis in ergebnisse]
 

@@ -14,6 +14,8 @@ constexpr std::int64_t kBitsJeHexziffer = 4;
 
 bool istDezimalziffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
 
+bool istBuchstabe(char zeichen) { return (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z'); }
+
 template <bool hex>
 bool istZiffer(char zeichen) {
   return istDezimalziffer(zeichen) || (hex && ((zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F')));
@@ -57,7 +59,8 @@ class Abtaster {
       for (; !amEnde() && istZiffer<hex>(text[stelle]); ++stelle) verarbeite(text[stelle]);
       anzahl += stelle - anfang;
       if (amEnde() || text[stelle] != '_') return anzahl;
-      // Past the first round a digit always stands before the underscore.
+      // A digit follows every underscore taken, so only an underscore before
+      // any digit at all lacks one in front.
       if (anzahl == 0 || !zifferDanach<hex>()) return std::nullopt;
       ++stelle;
     }
@@ -113,7 +116,7 @@ std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
   const bool minus = abtaster.nimm('-');
   const bool vorzeichen = minus || abtaster.nimm('+');
   const std::string_view rest = abtaster.rest();
-  if (!rest.empty() && (rest[0] | 0x20) >= 'a' && (rest[0] | 0x20) <= 'z') return erkenneWort(rest, minus, vorzeichen);
+  if (!rest.empty() && istBuchstabe(rest[0])) return erkenneWort(rest, minus, vorzeichen);
 
   GeschriebeneZahl zahl;
   zahl.negativ = minus;
