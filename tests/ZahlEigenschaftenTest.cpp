@@ -149,6 +149,7 @@ TEST(ZahlEigenschaften, LangeZufallstexteWieStrtod) {
 // power of ten. Texts on both sides of each of those limits, and millions of
 // random ones around them, must give what std::from_chars gives.
 TEST(ZahlEigenschaften, KurzeDezimalzahlenWieFromChars) {
+  constexpr int kGroessteGenauePotenz = 22;
   const auto vergleiche = [](const std::string& text) {
     double erwartet = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), erwartet);
@@ -166,9 +167,16 @@ TEST(ZahlEigenschaften, KurzeDezimalzahlenWieFromChars) {
     }
   }
 
+  // Every mantissa of up to four digits with every exponent of the shortcut.
+  for (int ziffern = 0; ziffern < 10'000; ++ziffern) {
+    for (int exponent = -kGroessteGenauePotenz; exponent <= kGroessteGenauePotenz; ++exponent) {
+      vergleiche(std::to_string(ziffern) + "e" + std::to_string(exponent));
+    }
+  }
+
   std::mt19937_64 zufall(7);
   const auto bis = [&zufall](std::uint64_t n) { return zufall() % n; };
-  for (int runde = 0; runde < 3'000'000; ++runde) {
+  for (int runde = 0; runde < 10'000'000; ++runde) {
     std::string text = bis(2) == 0 ? "-" : "";
     const std::uint64_t ziffern = 1 + bis(20);
     const std::uint64_t punkt = bis(ziffern + 2);  // ziffern + 1: no point
