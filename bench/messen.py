@@ -34,11 +34,9 @@ DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
 BEFEHLE_ZIEL = 600  # user-space instructions per value
 START_ZIEL = 1.0  # times /bin/true
 SPEICHER_ZIEL_KIB = 1536  # peak resident memory
-# Peak memory of one and the same run wobbles by up to about 150 KiB here
-# (that of /bin/true as well), so each figure is the median of several runs,
-# and two medians count as the same when they differ by less than this.
-SPEICHER_GLEICH_KIB = 64
-SPEICHER_LAEUFE = 9
+# Peak memory counts as the same for few and for many values when the two
+# differ by less than one page.
+SPEICHER_GLEICH_KIB = 4
 
 
 class Umfang:
@@ -97,14 +95,13 @@ def befehle(anzahl):
 
 
 def speicher_kib(datei):
-    """The median of the peak resident memory over several runs."""
-    werte = []
-    for _ in range(SPEICHER_LAEUFE):
-        with open(datei, "rb") as quelle, tempfile.NamedTemporaryFile("r") as bericht:
-            subprocess.run(["/usr/bin/time", "-o", bericht.name, "-f", "%M", str(PROGRAMM)],
-                           stdin=quelle, stdout=subprocess.DEVNULL, check=True)
-            werte.append(int(bericht.read().strip()))
-    return sorted(werte)[len(werte) // 2]
+    """Peak resident memory of one run. Address randomisation is off for it:
+    with it on, where the pieces of the program land moves the peak of one and
+    the same run by up to about 150 KiB here (that of /bin/true as well)."""
+    with open(datei, "rb") as quelle, tempfile.NamedTemporaryFile("r") as bericht:
+        subprocess.run(["setarch", platform.machine(), "-R", "/usr/bin/time", "-o", bericht.name,
+                        "-f", "%M", str(PROGRAMM)], stdin=quelle, stdout=subprocess.DEVNULL, check=True)
+        return int(bericht.read().strip())
 
 
 def mikro(mindestzeit):
@@ -154,7 +151,7 @@ def main():
     wenig = speicher_kib(eingabe("realistisch", umfang.speicher_wenig))
     viel = speicher_kib(eingabe("realistisch", umfang.speicher_viel))
     for anzahl, kib in ((umfang.speicher_wenig, wenig), (umfang.speicher_viel, viel)):
-        zeile(f"Hoechster Speicher, {anzahl:,} Werte (Median aus {SPEICHER_LAEUFE})", f"{kib:,} KiB",
+        zeile(f"Hoechster Speicher, {anzahl:,} Werte", f"{kib:,} KiB",
               f"≤ {SPEICHER_ZIEL_KIB:,} KiB, gleich", kib <= SPEICHER_ZIEL_KIB and abs(viel - wenig) < SPEICHER_GLEICH_KIB)
 
     for name, ns in mikro(umfang.mikrozeit).items():
