@@ -6,8 +6,9 @@ against its goals and prints one table (Markdown), each figure beside its goal.
     bench/messen.py --klein   small inputs and few runs: shows that everything
                               builds and runs, judges nothing (for CI)
 
-Throughput and start-up are timed with hyperfine, peak memory with GNU time,
-instructions with valgrind's callgrind; the micro-benchmarks use Google
+Throughput is timed here, the two programs taking turns; start-up is timed
+with hyperfine, over many short runs; peak memory is taken by
+bench/Spitze.c, instructions are counted with valgrind's callgrind; the micro-benchmarks use Google
 Benchmark. Inputs come from the generator with its fixed seed, so every run
 measures the same bytes.
 """
@@ -16,9 +17,11 @@ import json
 import os
 import platform
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 OBEN = Path(__file__).resolve().parent.parent
@@ -27,6 +30,7 @@ PROGRAMM = BAU / "statistik"
 REFERENZ = BAU / "bench" / "statistikReferenz"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
 MIKRO = BAU / "bench" / "statistikMikro"
+SPITZE = BAU / "bench" / "statistikSpitze"
 DATEN = BAU / "daten"
 
 # The goals.
@@ -60,13 +64,11 @@ def eingabe(art, anzahl):
     return datei
 
 
-def hyperfine(befehle, laeufe, ohne_shell=False):
+def hyperfine(befehle, laeufe):
     """The median times in seconds of the commands, run side by side."""
     with tempfile.NamedTemporaryFile(suffix=".json") as bericht:
-        aufruf = ["hyperfine", "--style", "none", "--warmup", "2", "--runs", str(laeufe),
+        aufruf = ["hyperfine", "-N", "--style", "none", "--warmup", "20", "--runs", str(laeufe),
                   "--export-json", bericht.name]
-        if ohne_shell:
-            aufruf.append("-N")
         lauf = subprocess.run(aufruf + befehle, stdout=subprocess.DEVNULL,
                               stdin=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         # Its warnings (such as a slow first run) would break up the table.
@@ -76,12 +78,29 @@ def hyperfine(befehle, laeufe, ohne_shell=False):
     return [ergebnis["median"] for ergebnis in ergebnisse]
 
 
+def abwechselnd(befehle, laeufe):
+    """The median wall-clock times in seconds of shell commands run in turn,
+    A B, B A, A B, ...: on a shared machine the speed drifts over minutes, and
+    taking turns lets every command meet the same drift."""
+    zeiten = [[] for _ in befehle]
+    for runde in range(laeufe + 2):
+        reihenfolge = list(range(len(befehle)))
+        if runde % 2:
+            reihenfolge.reverse()
+        for i in reihenfolge:
+            beginn = time.perf_counter()
+            subprocess.run(["sh", "-c", befehle[i]], check=True, stdin=subprocess.DEVNULL)
+            if runde >= 2:  # the first two rounds only warm the caches
+                zeiten[i].append(time.perf_counter() - beginn)
+    return [statistics.median(reihe) for reihe in zeiten]
+
+
 def durchsatz(datei, laeufe):
     """(reference, statistik) medians, to /dev/null and to a pipe."""
     zeiten = {}
     for ziel, umleitung in (("/dev/null", "> /dev/null"), ("Pipe", "| cat > /dev/null")):
-        zeiten[ziel] = hyperfine([f"{REFERENZ} < {datei} {umleitung}",
-                                  f"{PROGRAMM} < {datei} {umleitung}"], laeufe)
+        zeiten[ziel] = abwechselnd([f"{REFERENZ} < {datei} {umleitung}",
+                                    f"{PROGRAMM} < {datei} {umleitung}"], laeufe)
     return zeiten
 
 
@@ -95,13 +114,14 @@ def befehle(anzahl):
 
 
 def speicher_kib(datei):
-    """Peak resident memory of one run. Address randomisation is off for it:
-    with it on, where the pieces of the program land moves the peak of one and
-    the same run by up to about 150 KiB here (that of /bin/true as well)."""
-    with open(datei, "rb") as quelle, tempfile.NamedTemporaryFile("r") as bericht:
-        subprocess.run(["setarch", platform.machine(), "-R", "/usr/bin/time", "-o", bericht.name,
-                        "-f", "%M", str(PROGRAMM)], stdin=quelle, stdout=subprocess.DEVNULL, check=True)
-        return int(bericht.read().strip())
+    """Peak resident memory of one run, as statistikSpitze reports it.
+    Address randomisation is off for the run: with it on, where the pieces of
+    the program land moves the peak of one and the same run by up to about
+    150 KiB here (that of /bin/true as well)."""
+    with open(datei, "rb") as quelle:
+        lauf = subprocess.run(["setarch", platform.machine(), "-R", str(SPITZE), str(PROGRAMM)],
+                              stdin=quelle, stdout=subprocess.PIPE, check=True)
+    return int(lauf.stdout.splitlines()[-1])
 
 
 def mikro(mindestzeit):
@@ -144,7 +164,7 @@ def main():
     zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",
           f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL)
 
-    true, programm = hyperfine(["/bin/true", str(PROGRAMM)], umfang.startlaeufe, ohne_shell=True)
+    true, programm = hyperfine(["/bin/true", str(PROGRAMM)], umfang.startlaeufe)
     zeile("Start bis Ende bei leerer Eingabe", f"{programm * 1e3:.2f} ms = {programm / true:.2f} × /bin/true "
           f"({true * 1e3:.2f} ms)", f"≤ {START_ZIEL:.2f} × /bin/true", programm <= true * START_ZIEL)
 
