@@ -67,10 +67,11 @@ char* SchreibeFestkomma(char* ziel, double wert) {
   const int verschiebung = -exponent;
   std::uint64_t gerundet = 0;
   if (verschiebung < kNullAbVerschiebung) {
-    gerundet = static_cast<std::uint64_t>(skaliert >> verschiebung);
-    const u128 rest = skaliert & ((u128{1} << verschiebung) - 1);
-    const u128 haelfte = u128{1} << (verschiebung - 1);
-    if (rest > haelfte || (rest == haelfte && (gerundet & 1) != 0)) ++gerundet;
+    // Adding just under half a unit, and a whole half when the result would
+    // be odd, carries into the result exactly when rounding goes up.
+    const auto abgeschnitten = static_cast<std::uint64_t>(skaliert >> verschiebung);
+    const u128 fastHalb = (u128{1} << (verschiebung - 1)) - 1 + (abgeschnitten & 1);
+    gerundet = static_cast<std::uint64_t>((skaliert + fastHalb) >> verschiebung);
   }
 
   if ((bits >> 63) != 0) *ziel++ = '-';

@@ -109,9 +109,41 @@ std::optional<std::size_t> nimmMantisse(Abtaster& abtaster, GeschriebeneZahl& za
   return nachkomma;
 }
 
+// The form nearly every typed line has: an optional sign and decimal digits
+// with at most one point, nothing else. Nothing for any other text, which
+// then goes through the whole syntax; the parts are the same either way.
+std::optional<GeschriebeneZahl> erkenneSchlichteZahl(std::string_view text) {
+  const char* zeichen = text.data();
+  const char* const ende = zeichen + text.size();
+  GeschriebeneZahl zahl;
+  if (zeichen != ende && (*zeichen == '-' || *zeichen == '+')) zahl.negativ = *zeichen++ == '-';
+  const char* const anfang = zeichen;
+  std::uint64_t ganzzahl = 0;
+  const auto nimmZiffern = [&zeichen, ende, &ganzzahl] {
+    const char* const erste = zeichen;
+    for (; zeichen != ende && istDezimalziffer(*zeichen); ++zeichen) {
+      ganzzahl = ganzzahl * 10 + static_cast<unsigned char>(*zeichen - '0');
+    }
+    return static_cast<std::size_t>(zeichen - erste);
+  };
+  const std::size_t vorkomma = nimmZiffern();
+  std::size_t nachkomma = 0;
+  if (zeichen != ende && *zeichen == '.') {
+    ++zeichen;
+    nachkomma = nimmZiffern();
+  }
+  if (zeichen != ende || vorkomma + nachkomma == 0) return std::nullopt;
+  zahl.mantisse = std::string_view(anfang, static_cast<std::size_t>(ende - anfang));
+  zahl.ziffernanzahl = vorkomma + nachkomma;
+  zahl.ganzzahl = ganzzahl;
+  zahl.exponent = -static_cast<std::int64_t>(nachkomma);
+  return zahl;
+}
+
 }  // namespace
 
 std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
+  if (auto schlicht = erkenneSchlichteZahl(text)) return schlicht;
   Abtaster abtaster(text);
   const bool minus = abtaster.nimm('-');
   const bool vorzeichen = minus || abtaster.nimm('+');
