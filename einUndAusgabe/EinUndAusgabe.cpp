@@ -11,16 +11,13 @@ constexpr double kFehlwert = -1;
 
 // Standard input has one reader for the whole process: what one reading
 // fetched ahead belongs to the next reading, whichever object makes it.
-Zeilenleser& standardeingabe() {
-  static Zeilenleser leser(LeseStandardeingabe);
-  return leser;
-}
+Zeilenleser standardeingabe(LeseStandardeingabe);
 
 }  // namespace
 
-std::string EinUndAusgabe::LeseString() const { return standardeingabe().LeseZeile(); }
+std::string EinUndAusgabe::LeseString() const { return standardeingabe.LeseZeile(); }
 
-double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe().LeseAnsicht()).value_or(kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe.LeseAnsicht()).value_or(kFehlwert); }
 
 void EinUndAusgabe::Schliessen() const {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");

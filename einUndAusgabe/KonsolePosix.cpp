@@ -24,6 +24,23 @@ void ignoriereSigpipe() {
   (void)erledigt;
 }
 
+// Goes on after a write of the text that gave geschrieben: past a partial
+// write, after an interruption, and once the descriptor can take more.
+// Gives up at the first real failure.
+void schreibeRest(std::string_view text, ssize_t geschrieben) {
+  for (;;) {
+    if (geschrieben > 0) {
+      text.remove_prefix(static_cast<std::size_t>(geschrieben));
+      if (text.empty()) return;
+    } else if (geschrieben < 0 && mussWarten(errno)) {
+      warteAuf(STDOUT_FILENO, POLLOUT);
+    } else if (geschrieben == 0 || errno != EINTR) {
+      return;
+    }
+    geschrieben = ::write(STDOUT_FILENO, text.data(), text.size());
+  }
+}
+
 }  // namespace
 
 std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
@@ -41,16 +58,9 @@ std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
 
 void SchreibeStandardausgabe(std::string_view text) {
   ignoriereSigpipe();
-  while (!text.empty()) {
-    const ssize_t geschrieben = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (geschrieben > 0) {
-      text.remove_prefix(static_cast<std::size_t>(geschrieben));
-    } else if (geschrieben < 0 && errno == EINTR) {
-      continue;
-    } else if (geschrieben < 0 && mussWarten(errno)) {
-      warteAuf(STDOUT_FILENO, POLLOUT);
-    } else {
-      return;
-    }
-  }
+  if (text.empty()) return;
+  const ssize_t geschrieben = ::write(STDOUT_FILENO, text.data(), text.size());
+  // The usual case, kept short: the whole text went in one go.
+  if (geschrieben == static_cast<ssize_t>(text.size())) return;
+  schreibeRest(text, geschrieben);
 }
