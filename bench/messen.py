@@ -6,7 +6,8 @@ against its goals and prints one table (Markdown), each figure beside its goal.
     bench/messen.py --klein   small inputs and few runs: shows that everything
                               builds and runs, judges nothing (for CI)
 
-Throughput is timed here, the two programs taking turns; start-up is timed
+Throughput is timed here, the two programs taking turns and compared round
+by round; start-up is timed
 with hyperfine, over many short runs; peak memory is taken by
 bench/Spitze.c, instructions are counted with valgrind's callgrind; the micro-benchmarks use Google
 Benchmark. Inputs come from the generator with its fixed seed, so every run
@@ -37,6 +38,7 @@ DATEN = BAU / "daten"
 DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
 BEFEHLE_ZIEL = 600  # user-space instructions per value
 START_ZIEL = 1.0  # times /bin/true
+START_JE_BLOCK = 100  # hyperfine runs of each command per block
 SPEICHER_ZIEL_KIB = 1536  # peak resident memory
 # Peak memory counts as the same for few and for many values when the two
 # differ by less than one page.
@@ -49,8 +51,8 @@ class Umfang:
         self.befehle = 1_000 if klein else 100_000
         self.speicher_wenig = 1_000
         self.speicher_viel = 100_000 if klein else 10_000_000
-        self.laeufe = 2 if klein else 15
-        self.startlaeufe = 20 if klein else 500
+        self.laeufe = 2 if klein else 21
+        self.startbloecke = 2 if klein else 10
         self.mikrozeit = "0.01" if klein else "0.5"
 
 
@@ -78,30 +80,54 @@ def hyperfine(befehle, laeufe):
     return [ergebnis["median"] for ergebnis in ergebnisse]
 
 
-def abwechselnd(befehle, laeufe):
-    """The median wall-clock times in seconds of shell commands run in turn,
-    A B, B A, A B, ...: on a shared machine the speed drifts over minutes, and
-    taking turns lets every command meet the same drift."""
-    zeiten = [[] for _ in befehle]
+def start(bloecke):
+    """(/bin/true, statistik, ratio): blocks of hyperfine runs, the order
+    turning from block to block, and the median ratio within a block."""
+    true, programm, verhaeltnisse = [], [], []
+    for block in range(bloecke):
+        befehle = ["/bin/true", str(PROGRAMM)]
+        if block % 2:
+            befehle.reverse()
+        zeiten = dict(zip(befehle, hyperfine(befehle, START_JE_BLOCK)))
+        true.append(zeiten["/bin/true"])
+        programm.append(zeiten[str(PROGRAMM)])
+        verhaeltnisse.append(programm[-1] / true[-1])
+    return statistics.median(true), statistics.median(programm), statistics.median(verhaeltnisse)
+
+
+def im_wechsel(referenz, programm, laeufe):
+    """Runs two shell commands in turn, A B, B A, A B, ..., and gives the
+    median time of each and the median of the ratio program / reference
+    within a round. This machine's speed drifts by tens of percent over
+    minutes; the two runs of one round meet nearly the same conditions, so
+    the ratio within rounds is far steadier than the times themselves."""
+    zeiten = {referenz: [], programm: []}
+    verhaeltnisse = []
+
+    def zeit(befehl):
+        beginn = time.perf_counter()
+        subprocess.run(["sh", "-c", befehl], check=True, stdin=subprocess.DEVNULL)
+        return time.perf_counter() - beginn
+
     for runde in range(laeufe + 2):
-        reihenfolge = list(range(len(befehle)))
-        if runde % 2:
-            reihenfolge.reverse()
-        for i in reihenfolge:
-            beginn = time.perf_counter()
-            subprocess.run(["sh", "-c", befehle[i]], check=True, stdin=subprocess.DEVNULL)
-            if runde >= 2:  # the first two rounds only warm the caches
-                zeiten[i].append(time.perf_counter() - beginn)
-    return [statistics.median(reihe) for reihe in zeiten]
+        reihenfolge = (referenz, programm) if runde % 2 == 0 else (programm, referenz)
+        runde_zeiten = {befehl: zeit(befehl) for befehl in reihenfolge}
+        if runde < 2:  # the first two rounds only warm the caches
+            continue
+        for befehl, dauer in runde_zeiten.items():
+            zeiten[befehl].append(dauer)
+        verhaeltnisse.append(runde_zeiten[programm] / runde_zeiten[referenz])
+    return (statistics.median(zeiten[referenz]), statistics.median(zeiten[programm]),
+            statistics.median(verhaeltnisse))
 
 
 def durchsatz(datei, laeufe):
-    """(reference, statistik) medians, to /dev/null and to a pipe."""
-    zeiten = {}
+    """(reference, statistik, ratio) to /dev/null and to a pipe."""
+    ergebnisse = {}
     for ziel, umleitung in (("/dev/null", "> /dev/null"), ("Pipe", "| cat > /dev/null")):
-        zeiten[ziel] = abwechselnd([f"{REFERENZ} < {datei} {umleitung}",
-                                    f"{PROGRAMM} < {datei} {umleitung}"], laeufe)
-    return zeiten
+        ergebnisse[ziel] = im_wechsel(f"{REFERENZ} < {datei} {umleitung}",
+                                      f"{PROGRAMM} < {datei} {umleitung}", laeufe)
+    return ergebnisse
 
 
 def befehle(anzahl):
@@ -153,10 +179,9 @@ def main():
         zeilen.append((messung, ergebnis, ziel, "(Probelauf)" if klein and erfuellt is not None else urteil))
 
     datei = eingabe("realistisch", umfang.durchsatz)
-    for ziel, (referenz, programm) in durchsatz(datei, umfang.laeufe).items():
-        verhaeltnis = programm / referenz
-        zeile(f"{umfang.durchsatz:,} Werte aus einer Datei nach {ziel}",
-              f"{programm:.3f} s = {verhaeltnis:.2f} × Referenz ({referenz:.3f} s)",
+    for ziel, (referenz, programm, verhaeltnis) in durchsatz(datei, umfang.laeufe).items():
+        zeile(f"{umfang.durchsatz:,} Werte aus einer Datei nach {ziel} ({umfang.laeufe} Runden)",
+              f"{verhaeltnis:.2f} × Referenz (Mediane: {programm:.3f} s, Referenz {referenz:.3f} s)",
               f"≤ {DURCHSATZ_ZIEL:.2f} × Referenz", verhaeltnis <= DURCHSATZ_ZIEL)
 
     viele, einer = befehle(umfang.befehle), befehle(1)
@@ -164,9 +189,10 @@ def main():
     zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",
           f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL)
 
-    true, programm = hyperfine(["/bin/true", str(PROGRAMM)], umfang.startlaeufe)
-    zeile("Start bis Ende bei leerer Eingabe", f"{programm * 1e3:.2f} ms = {programm / true:.2f} × /bin/true "
-          f"({true * 1e3:.2f} ms)", f"≤ {START_ZIEL:.2f} × /bin/true", programm <= true * START_ZIEL)
+    true, programm, verhaeltnis = start(umfang.startbloecke)
+    zeile(f"Start bis Ende bei leerer Eingabe ({umfang.startbloecke} × {START_JE_BLOCK} Laeufe)",
+          f"{verhaeltnis:.2f} × /bin/true (Mediane: {programm * 1e3:.2f} ms, /bin/true {true * 1e3:.2f} ms)",
+          f"≤ {START_ZIEL:.2f} × /bin/true", verhaeltnis <= START_ZIEL)
 
     wenig = speicher_kib(eingabe("realistisch", umfang.speicher_wenig))
     viel = speicher_kib(eingabe("realistisch", umfang.speicher_viel))

@@ -5,7 +5,7 @@
 #include <utility>
 
 Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
-    : quelle(std::move(quelle)), grenze(grenze), puffer(grenze + kLeseblock) {}
+    : quelle(std::move(quelle)), grenze(grenze), puffer(new char[grenze + kLeseblock]) {}
 
 std::string Zeilenleser::LeseZeile() { return std::string(LeseAnsicht()); }
 
@@ -13,7 +13,7 @@ std::string_view Zeilenleser::LeseAnsicht() {
   for (;;) {
     const std::size_t vorhanden = fuellung - anfang;
     const std::size_t suchbereich = std::min(vorhanden, grenze);
-    const char* beginn = puffer.data() + anfang;
+    const char* beginn = puffer.get() + anfang;
     if (const void* zeilenende = std::memchr(beginn + geprueft, '\n', suchbereich - geprueft)) {
       const auto laenge = static_cast<std::size_t>(static_cast<const char*>(zeilenende) - beginn);
       return nimmZeile(laenge, laenge + 1);
@@ -26,17 +26,17 @@ std::string_view Zeilenleser::LeseAnsicht() {
     }
 
     // Less than a line is left: move it to the front and read behind it.
-    std::memmove(puffer.data(), beginn, vorhanden);
+    std::memmove(puffer.get(), beginn, vorhanden);
     anfang = 0;
     fuellung = vorhanden;
-    const std::ptrdiff_t gelesen = quelle(std::span(puffer).subspan(fuellung, kLeseblock));
+    const std::ptrdiff_t gelesen = quelle(std::span(puffer.get() + fuellung, kLeseblock));
     if (gelesen <= 0) return nimmZeile(vorhanden, vorhanden);
     fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);
   }
 }
 
 std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t ende) {
-  std::string_view zeile(puffer.data() + anfang, laenge);
+  std::string_view zeile(puffer.get() + anfang, laenge);
   if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
   anfang += ende;
   geprueft = 0;

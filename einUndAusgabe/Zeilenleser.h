@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A line may hold this many bytes before its line feed, less one; once this
 // many have come without a line feed, the reading gives up on the line.
@@ -39,7 +39,9 @@ class Zeilenleser {
 
   Quelle quelle;
   std::size_t grenze;
-  std::vector<char> puffer;  // less than a line, and one read block behind it
+  // Less than a line, and one read block behind it. Not filled in advance:
+  // pages no read reaches cost neither time nor memory.
+  std::unique_ptr<char[]> puffer;
   std::size_t anfang = 0;   // first byte not yet handed out
   std::size_t fuellung = 0; // one past the last byte read
   std::size_t geprueft = 0; // bytes after anfang known to hold no line feed
