@@ -1,13 +1,13 @@
 /* The floor for the throughput benchmark: the reads and writes that statistik
  * makes for decimals without an exponent, and next to no computing. It reads
- * 64 KiB at a time, writes the prompt before each line and a statistics line
+ * 4 KiB at a time, writes the prompt before each line and a statistics line
  * of typical length after each value within [-100, 100], stops at -1, then
  * writes the closing note in its four pieces and reads once more. A line cut
  * by a read is moved to the front and completed by the next read. */
 #include <string.h>
 #include <unistd.h>
 
-enum { kLeseblock = 65536 };
+enum { kLeseblock = 4096 };
 
 static const char kFrage[] = "Geben Sie einen Wert ein: ";
 static const char kStatistik[] = "Minimum: -99.999000  Maximum: 99.999968  Schnitt: 0.134931\n";

@@ -7,11 +7,10 @@ against its goals and prints one table (Markdown), each figure beside its goal.
                               builds and runs, judges nothing (for CI)
 
 Throughput is timed here, the two programs taking turns and compared round
-by round; start-up is timed
-with hyperfine, over many short runs; peak memory is taken by
-bench/Spitze.c, instructions are counted with valgrind's callgrind; the micro-benchmarks use Google
-Benchmark. Inputs come from the generator with its fixed seed, so every run
-measures the same bytes.
+by round; start-up is timed with hyperfine, in blocks that take turns as
+well; peak memory comes from GNU time, instructions from valgrind's callgrind;
+the micro-benchmarks use Google Benchmark. Inputs come from the generator with
+its fixed seed, so every run measures the same bytes.
 """
 
 import json
@@ -31,7 +30,6 @@ PROGRAMM = BAU / "statistik"
 REFERENZ = BAU / "bench" / "statistikReferenz"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
 MIKRO = BAU / "bench" / "statistikMikro"
-SPITZE = BAU / "bench" / "statistikSpitze"
 DATEN = BAU / "daten"
 
 # The goals.
@@ -140,14 +138,16 @@ def befehle(anzahl):
 
 
 def speicher_kib(datei):
-    """Peak resident memory of one run, as statistikSpitze reports it.
-    Address randomisation is off for the run: with it on, where the pieces of
-    the program land moves the peak of one and the same run by up to about
-    150 KiB here (that of /bin/true as well)."""
-    with open(datei, "rb") as quelle:
-        lauf = subprocess.run(["setarch", platform.machine(), "-R", str(SPITZE), str(PROGRAMM)],
-                              stdin=quelle, stdout=subprocess.PIPE, check=True)
-    return int(lauf.stdout.splitlines()[-1])
+    """Peak resident memory of one run, from GNU time. The run is pinned to one
+    CPU with address randomisation off: Linux sums its memory counters per CPU
+    and only roughly, and where the pieces of the program land moves the peak
+    as well; together they moved one and the same run by up to 150 KiB here."""
+    cpu = str(min(os.sched_getaffinity(0)))
+    with open(datei, "rb") as quelle, tempfile.NamedTemporaryFile("r") as bericht:
+        subprocess.run(["setarch", platform.machine(), "-R", "taskset", "-c", cpu, "/usr/bin/time",
+                        "-o", bericht.name, "-f", "%M", str(PROGRAMM)],
+                       stdin=quelle, stdout=subprocess.DEVNULL, check=True)
+        return int(bericht.read().strip())
 
 
 def mikro(mindestzeit):

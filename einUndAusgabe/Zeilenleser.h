@@ -13,8 +13,10 @@
 // many have come without a line feed, the reading gives up on the line.
 inline constexpr std::size_t kZeilengrenze = 65'536;
 
-// Bytes asked for per read: a whole pipe buffer, so piped input takes few calls.
-inline constexpr std::size_t kLeseblock = 65'536;
+// Bytes asked for per read: one page. That is one read per 4 KiB of input,
+// few beside the writes (one or two per line), and a short input reaches as
+// much of the buffer as a long one, so memory does not depend on its length.
+inline constexpr std::size_t kLeseblock = 4'096;
 
 class Zeilenleser {
  public:
