@@ -69,48 +69,29 @@ def hyperfine(befehle, laeufe):
     with tempfile.NamedTemporaryFile(suffix=".json") as bericht:
         aufruf = ["hyperfine", "-N", "--style", "none", "--warmup", "20", "--runs", str(laeufe),
                   "--export-json", bericht.name]
+        # Its warnings (such as a slow first run) would break up the table.
         lauf = subprocess.run(aufruf + befehle, stdout=subprocess.DEVNULL,
                               stdin=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        # Its warnings (such as a slow first run) would break up the table.
         if lauf.returncode != 0:
             sys.exit(f"hyperfine failed:\n{lauf.stderr}")
         ergebnisse = json.load(open(bericht.name))["results"]
     return [ergebnis["median"] for ergebnis in ergebnisse]
 
 
-def start(bloecke):
-    """(/bin/true, statistik, ratio): blocks of hyperfine runs, the order
-    turning from block to block, and the median ratio within a block."""
-    true, programm, verhaeltnisse = [], [], []
-    for block in range(bloecke):
-        befehle = ["/bin/true", str(PROGRAMM)]
-        if block % 2:
-            befehle.reverse()
-        zeiten = dict(zip(befehle, hyperfine(befehle, START_JE_BLOCK)))
-        true.append(zeiten["/bin/true"])
-        programm.append(zeiten[str(PROGRAMM)])
-        verhaeltnisse.append(programm[-1] / true[-1])
-    return statistics.median(true), statistics.median(programm), statistics.median(verhaeltnisse)
-
-
-def im_wechsel(referenz, programm, laeufe):
-    """Runs two shell commands in turn, A B, B A, A B, ..., and gives the
-    median time of each and the median of the ratio program / reference
-    within a round. This machine's speed drifts by tens of percent over
-    minutes; the two runs of one round meet nearly the same conditions, so
-    the ratio within rounds is far steadier than the times themselves."""
+def im_wechsel(messe, referenz, programm, runden, aufwaermen=0):
+    """Measures two commands in turn, A B, B A, A B, ..., with messe, which
+    takes the commands in their order and gives their times. Gives the median
+    time of each and the median ratio program / reference within a round.
+    This machine's speed drifts by tens of percent over minutes; the two
+    measurements of one round meet nearly the same conditions, so the ratio
+    within rounds is far steadier than the times themselves. The first
+    aufwaermen rounds only warm the caches."""
     zeiten = {referenz: [], programm: []}
     verhaeltnisse = []
-
-    def zeit(befehl):
-        beginn = time.perf_counter()
-        subprocess.run(["sh", "-c", befehl], check=True, stdin=subprocess.DEVNULL)
-        return time.perf_counter() - beginn
-
-    for runde in range(laeufe + 2):
-        reihenfolge = (referenz, programm) if runde % 2 == 0 else (programm, referenz)
-        runde_zeiten = {befehl: zeit(befehl) for befehl in reihenfolge}
-        if runde < 2:  # the first two rounds only warm the caches
+    for runde in range(aufwaermen + runden):
+        reihenfolge = [referenz, programm] if runde % 2 == 0 else [programm, referenz]
+        runde_zeiten = dict(zip(reihenfolge, messe(reihenfolge)))
+        if runde < aufwaermen:
             continue
         for befehl, dauer in runde_zeiten.items():
             zeiten[befehl].append(dauer)
@@ -119,13 +100,28 @@ def im_wechsel(referenz, programm, laeufe):
             statistics.median(verhaeltnisse))
 
 
+def zeiten_mit_shell(befehle):
+    """The wall-clock time in seconds of each shell command, run in turn."""
+    erg = []
+    for befehl in befehle:
+        beginn = time.perf_counter()
+        subprocess.run(["sh", "-c", befehl], check=True, stdin=subprocess.DEVNULL)
+        erg.append(time.perf_counter() - beginn)
+    return erg
+
+
 def durchsatz(datei, laeufe):
     """(reference, statistik, ratio) to /dev/null and to a pipe."""
     ergebnisse = {}
     for ziel, umleitung in (("/dev/null", "> /dev/null"), ("Pipe", "| cat > /dev/null")):
-        ergebnisse[ziel] = im_wechsel(f"{REFERENZ} < {datei} {umleitung}",
-                                      f"{PROGRAMM} < {datei} {umleitung}", laeufe)
+        ergebnisse[ziel] = im_wechsel(zeiten_mit_shell, f"{REFERENZ} < {datei} {umleitung}",
+                                      f"{PROGRAMM} < {datei} {umleitung}", laeufe, aufwaermen=2)
     return ergebnisse
+
+
+def start(bloecke):
+    """(/bin/true, statistik, ratio), from blocks of hyperfine runs."""
+    return im_wechsel(lambda befehle: hyperfine(befehle, START_JE_BLOCK), "/bin/true", str(PROGRAMM), bloecke)
 
 
 def befehle(anzahl):

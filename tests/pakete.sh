@@ -24,7 +24,7 @@ pruefeBaum() {  # pruefeBaum PREFIX WHAT
   test -x "$1/bin/statistik" || { echo "$2: no bin/statistik" >&2; exit 1; }
   test -f "$1/share/man/man1/statistik.1" || { echo "$2: no share/man/man1/statistik.1" >&2; exit 1; }
   echo "$2:"
-  ./tests/beispiel.sh "$1/bin/statistik"
+  ./tests/vergleiche.sh tests/beispiel/eingabe tests/beispiel/ausgabe "$1/bin/statistik"
 }
 
 cmake --install build/programm --prefix "$ablage/installiert" >/dev/null

@@ -35,19 +35,14 @@ if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kern
   exit 1
 fi
 
-WIEDERHOLEN_WENN_STUMM=1 ./tests/beispiel.sh wine "$programm"
+WIEDERHOLEN_WENN_STUMM=1 ./tests/vergleiche.sh tests/beispiel/eingabe tests/beispiel/ausgabe wine "$programm"
 
 # Twenty thousand values in every form the program reads, through both
 # builds: the .exe must write what the Linux build writes, to the byte.
 werte="$WINEPREFIX/werte.txt"
 ./tests/werte.py 20000 >"$werte"
 build/test/statistik <"$werte" >"$WINEPREFIX/linux.txt"
-if ! wine "$programm" <"$werte" >"$WINEPREFIX/windows.txt" 2>/dev/null && [ ! -s "$WINEPREFIX/windows.txt" ]; then
-  echo "Wine did not start the program; trying once more"
-  wine "$programm" <"$werte" >"$WINEPREFIX/windows.txt" 2>/dev/null || true
-fi
-cmp "$WINEPREFIX/linux.txt" "$WINEPREFIX/windows.txt"
-echo "20,000 values: the Windows build writes every byte the Linux build writes"
+WIEDERHOLEN_WENN_STUMM=1 ./tests/vergleiche.sh "$werte" "$WINEPREFIX/linux.txt" wine "$programm"
 
 starter="$WINEPREFIX/statistik"
 printf '#!/bin/sh\nexec wine %s\n' "$programm" >"$starter"
