@@ -58,20 +58,20 @@ std::string hexadezimal(Zufall zufall) {
 
 }  // namespace
 
-std::optional<Eingabeart> EingabeartAusName(std::string_view name) {
-  if (name == "realistisch") return Eingabeart::Realistisch;
-  if (name == "langziffern") return Eingabeart::Langziffern;
-  if (name == "hexadezimal") return Eingabeart::Hexadezimal;
+std::optional<Wertart> WertartAusName(std::string_view name) {
+  if (name == "realistisch") return Wertart::Realistisch;
+  if (name == "langziffern") return Wertart::Langziffern;
+  if (name == "hexadezimal") return Wertart::Hexadezimal;
   return std::nullopt;
 }
 
-Eingaben::Eingaben(Eingabeart art, std::uint64_t saat) : art(art), zustand(saat) {}
+Eingaben::Eingaben(Wertart art, std::uint64_t saat) : art(art), zustand(saat) {}
 
 std::string Eingaben::Naechste() {
   for (;;) {
     const Zufall zufall{zustand};
-    std::string zeile = art == Eingabeart::Realistisch   ? realistisch(zufall)
-                        : art == Eingabeart::Langziffern ? langziffern(zufall)
+    std::string zeile = art == Wertart::Realistisch   ? realistisch(zufall)
+                        : art == Wertart::Langziffern ? langziffern(zufall)
                                                          : hexadezimal(zufall);
     if (std::strtod(zeile.c_str(), nullptr) != -1) return zeile;
   }

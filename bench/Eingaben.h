@@ -13,17 +13,17 @@
 
 inline constexpr std::uint64_t kStandardsaat = 20261221;
 
-enum class Eingabeart { Realistisch, Langziffern, Hexadezimal };
+enum class Wertart { Realistisch, Langziffern, Hexadezimal };
 
-std::optional<Eingabeart> EingabeartAusName(std::string_view name);
+std::optional<Wertart> WertartAusName(std::string_view name);
 
 class Eingaben {
  public:
-  Eingaben(Eingabeart art, std::uint64_t saat = kStandardsaat);
+  Eingaben(Wertart art, std::uint64_t saat = kStandardsaat);
   // The next line, without its line feed.
   std::string Naechste();
 
  private:
-  Eingabeart art;
+  Wertart art;
   std::uint64_t zustand;
 };

@@ -8,7 +8,7 @@
 #include "Eingaben.h"
 
 int main(int argc, char** argv) {
-  const auto art = argc >= 3 ? EingabeartAusName(argv[1]) : std::nullopt;
+  const auto art = argc >= 3 ? WertartAusName(argv[1]) : std::nullopt;
   if (!art) {
     std::fprintf(stderr, "usage: %s realistisch|langziffern|hexadezimal COUNT [SEED]\n", argv[0]);
     return 2;

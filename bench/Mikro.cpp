@@ -17,14 +17,14 @@ namespace {
 // Enough different lines that branch predictors cannot learn them.
 constexpr std::size_t kZeilen = 1 << 16;
 
-std::vector<std::string> zeilen(Eingabeart art) {
+std::vector<std::string> zeilen(Wertart art) {
   Eingaben eingaben(art);
   std::vector<std::string> erg(kZeilen);
   for (std::string& zeile : erg) zeile = eingaben.Naechste();
   return erg;
 }
 
-void Umwandlung(benchmark::State& zustand, Eingabeart art) {
+void Umwandlung(benchmark::State& zustand, Wertart art) {
   const std::vector<std::string> texte = zeilen(art);
   std::size_t i = 0;
   for (auto _ : zustand) {
@@ -32,14 +32,14 @@ void Umwandlung(benchmark::State& zustand, Eingabeart art) {
   }
   zustand.SetItemsProcessed(zustand.iterations());
 }
-BENCHMARK_CAPTURE(Umwandlung, realistisch, Eingabeart::Realistisch);
-BENCHMARK_CAPTURE(Umwandlung, langziffern, Eingabeart::Langziffern);
-BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Eingabeart::Hexadezimal);
+BENCHMARK_CAPTURE(Umwandlung, realistisch, Wertart::Realistisch);
+BENCHMARK_CAPTURE(Umwandlung, langziffern, Wertart::Langziffern);
+BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Wertart::Hexadezimal);
 
 // The values of the realistic input that the dialogue accepts.
 std::vector<double> dialogwerte() {
   std::vector<double> erg;
-  for (const std::string& zeile : zeilen(Eingabeart::Realistisch)) {
+  for (const std::string& zeile : zeilen(Wertart::Realistisch)) {
     const auto wert = ZahlAusText(zeile);
     if (wert && *wert >= -100 && *wert <= 100) erg.push_back(*wert);
   }

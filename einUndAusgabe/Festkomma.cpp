@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "einUndAusgabe/Festkomma.h"
 
 #include <array>
@@ -5,26 +6,36 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr int kNachkommastellen = 6;
+
+}  // namespace
+
+#if defined(__SIZEOF_INT128__)
+
+namespace {
+
 constexpr std::uint64_t kSkala = 1'000'000;  // 10^kNachkommastellen
 
-// The fast path takes values below 2^kGrenzexponent in size: their scaled
-// value, below 2^32 * 10^6, fits easily in 64 bits, and they all have a
-// fraction to shift away.
-constexpr int kGrenzexponent = 32;
+// The fast path takes values below 2^kFestkommaGrenzexponent in size: their
+// scaled value, below 2^32 * 10^6, fits easily in 64 bits, and they all have
+// a fraction to shift away.
+static_assert(kFestkommaGrenzexponent <= 32 && kFestkommaGrenzexponent < std::numeric_limits<double>::digits);
 
 // IEEE 754 double: 52 stored mantissa bits, 11 exponent bits, bias 1023.
-constexpr int kMantissenbits = 52;
+constexpr int kMantissenbits = std::numeric_limits<double>::digits - 1;
 constexpr std::uint64_t kMantissenmaske = (std::uint64_t{1} << kMantissenbits) - 1;
 constexpr int kExponentmaske = 0x7ff;
-constexpr int kVerschiebung = 1023 + kMantissenbits;  // value = m * 2^(e - kVerschiebung)
+constexpr int kVerschiebung = std::numeric_limits<double>::max_exponent - 1 + kMantissenbits;  // value = m * 2^(e - kVerschiebung)
+static_assert(kMantissenbits == 52 && kVerschiebung == 1075 && std::numeric_limits<double>::is_iec559);
 
 // The mantissa is below 2^53 and the scale below 2^20, so a shift by more
 // than 73 leaves less than half a unit: the value rounds to zero.
 constexpr int kNullAbVerschiebung = 74;
+static_assert(kNullAbVerschiebung == std::numeric_limits<double>::digits + static_cast<int>(std::bit_width(kSkala)) + 1);
 
 // "00", "01", ..., "99": two digits per division instead of one.
 constexpr auto kZiffernpaare = [] {
@@ -47,8 +58,6 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
 
 }  // namespace
 
-#if defined(__SIZEOF_INT128__)
-
 // GCC's and Clang's 128-bit integer, outside the standard.
 __extension__ typedef unsigned __int128 u128;
 
@@ -59,7 +68,7 @@ char* SchreibeFestkomma(char* ziel, double wert) {
   const int exponentbits = static_cast<int>(bits >> kMantissenbits) & kExponentmaske;
   const int exponent = (exponentbits == 0 ? 1 : exponentbits) - kVerschiebung;
   const std::uint64_t mantisse = (bits & kMantissenmaske) | (exponentbits == 0 ? 0 : std::uint64_t{1} << kMantissenbits);
-  if (exponentbits == kExponentmaske || exponent + kMantissenbits + 1 > kGrenzexponent) {
+  if (exponentbits == kExponentmaske || exponent + kMantissenbits + 1 > kFestkommaGrenzexponent) {
     return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, kNachkommastellen).ptr;
   }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A double in fixed-point notation with six decimals, as "%f" writes it in
 // the C locale and as std::to_chars(..., std::chars_format::fixed, 6) does:
 // rounded to nearest from the exact binary value, ties to even, a minus sign
@@ -5,9 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
-// Sign, the 309 integer digits of the largest double, point and six decimals.
-inline constexpr std::size_t kFestkommaLaenge = 1 + 309 + 1 + 6;
+// Sign, the integer digits of the largest double (309), point and six decimals.
+inline constexpr std::size_t kFestkommaLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6;
+
+// Values below 2^kFestkommaGrenzexponent in size take an integer path where
+// the compiler has 128-bit integers; all others go to std::to_chars.
+inline constexpr int kFestkommaGrenzexponent = 32;
 
 // Writes the text of wert at ziel, which must have room for
 // kFestkommaLaenge characters, and gives the end of what it wrote.

@@ -1,16 +1,38 @@
-// Numbers in a line of text: ErkenneZahl checks the syntax and takes the text
-// apart, BerechneWert turns the parts into the nearest double.
+// SPDX-License-Identifier: MIT
+// Numbers in a line of text, in two steps: the scanner (Zahlenscanner.cpp)
+// checks the syntax and takes the text apart, the converter
+// (Zahlenwandler.cpp) turns the parts into the nearest value.
+//
+// The syntax is that of strtod in the C locale, with these differences (the
+// tests that take strtod as their reference allow for them):
+// - the whole text is the number: nothing before it, not even a blank, and
+//   nothing after it;
+// - single underscores may stand between two digits, in the mantissa and in
+//   the exponent, and directly after "0x" ("1_000", "0x_1p0", "1e0_2");
+// - a hexadecimal mantissa needs its binary exponent ("0x1p0", never "0x1");
+// - "nan" takes no sign and no "(...)";
+// - a value whose nearest double (or float) would be infinite fails instead
+//   of giving infinity; a value too small still gives zero or a subnormal.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
-enum class Zahlart { Dezimal, Hexadezimal, Unendlich, KeineZahl };
+enum class Zahlart { Dezimal, Hexadezimal, Unendlich, NaN };
 
 // Up to this many decimal digits always fit in 64 bits as one integer.
-inline constexpr std::size_t kGanzzahlZiffern = 19;
+inline constexpr std::size_t kGanzzahlZiffern = std::numeric_limits<std::uint64_t>::digits10;
+static_assert(kGanzzahlZiffern == 19);
+
+// The converter's shortcut for everyday decimals: digits that form an integer
+// of at most kGroessteGenaueGanzzahl (an exact double) and an exponent of at
+// most kGroessteGenauePotenz in size (10^22 is the largest power of ten that
+// is an exact double, as 5^22 < 2^53 < 5^23).
+inline constexpr std::uint64_t kGroessteGenaueGanzzahl = std::uint64_t{1} << std::numeric_limits<double>::digits;
+inline constexpr std::int64_t kGroessteGenauePotenz = 22;
 
 struct GeschriebeneZahl {
   Zahlart art = Zahlart::Dezimal;
@@ -25,20 +47,51 @@ struct GeschriebeneZahl {
   // kGanzzahlZiffern digits the integer they form.
   std::size_t ziffernanzahl = 0;
   std::uint64_t ganzzahl = 0;
+
+  bool operator==(const GeschriebeneZahl&) const = default;
 };
 
 // The parts of the whole text read as one number, or nothing if the text is
-// not one. Syntax: an optional sign; decimal digits with at most one point and
-// an optional exponent (e, sign, digits); or "0x", hexadecimal digits with at
-// most one point and a compulsory binary exponent (p, sign, decimal digits);
-// single underscores between digits and directly after "0x"; the words "inf",
-// "infinity" (optional sign) and "nan" (no sign), in any letter case.
-// The parts refer to the text, which must outlive them.
+// not one. The parts refer to the text, which must outlive them.
 std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text);
 
-// The nearest double (ties to even); nothing if that would be infinite.
-// Values too small for a double give a zero of the written sign.
-std::optional<double> BerechneWert(const GeschriebeneZahl& zahl);
+// The two ways ErkenneZahl takes: one tight pass for the form nearly every
+// typed line has (a sign, decimal digits, at most one point), which gives
+// nothing for every other text, and the whole syntax for all texts. Both give
+// the same parts where both apply.
+std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text);
+std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text);
+
+// The nearest T (double or float) to the number, ties to even; nothing if
+// that would be infinite. Values too small give a zero of the written sign.
+template <class T>
+std::optional<T> BerechneWert(const GeschriebeneZahl& zahl);
 
 // Both steps in turn.
-std::optional<double> ZahlAusText(std::string_view text);
+template <class T = double>
+std::optional<T> ZahlAusText(std::string_view text) {
+  const auto zahl = ErkenneZahl(text);
+  if (!zahl) return std::nullopt;
+  return BerechneWert<T>(*zahl);
+}
+
+extern template std::optional<double> BerechneWert<double>(const GeschriebeneZahl&);
+extern template std::optional<float> BerechneWert<float>(const GeschriebeneZahl&);
+
+// A whole integer: an optional sign, then decimal digits or "0x" (or "0X")
+// and hexadecimal digits, with the separators of the numbers above; no point
+// and no exponent.
+struct GeschriebeneGanzzahl {
+  bool negativ = false;
+  bool hex = false;
+  std::string_view ziffern;  // as written, separators included
+
+  bool operator==(const GeschriebeneGanzzahl&) const = default;
+};
+
+std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text);
+
+// Nothing if the value lies beyond the range of std::int64_t.
+std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl);
+
+std::optional<std::int64_t> GanzzahlAusText(std::string_view text);

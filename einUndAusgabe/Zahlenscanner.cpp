@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "einUndAusgabe/Zahl.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -8,6 +10,11 @@ namespace {
 // that gives a finite non-zero double even after shifting it by the digits of
 // any text in memory, and small enough that the shifting cannot overflow.
 constexpr std::int64_t kExponentGrenze = 100'000'000'000'000'000;
+// Counting takes one more digit at the limit; the converter then moves the
+// exponent by up to four times the digits of a text, and no text in memory
+// has 2^60 of them.
+static_assert(kExponentGrenze <= (std::numeric_limits<std::int64_t>::max() - 9) / 10);
+static_assert(kExponentGrenze <= std::numeric_limits<std::int64_t>::max() - 4 * (std::int64_t{1} << 60));
 
 // Each hexadecimal digit after the point moves the value by 2^-4.
 constexpr std::int64_t kBitsJeHexziffer = 4;
@@ -32,16 +39,17 @@ class Abtaster {
   explicit Abtaster(std::string_view text) : text(text) {}
 
   bool amEnde() const { return stelle == text.size(); }
-  std::size_t Stelle() const { return stelle; }
+  std::size_t position() const { return stelle; }
   std::string_view rest() const { return text.substr(stelle); }
 
-  // Takes the next character if it is the given one or, with a second
-  // one given, that one.
-  bool nimm(char zeichen, char oder = '\0') {
-    if (amEnde() || (text[stelle] != zeichen && (oder == '\0' || text[stelle] != oder))) return false;
+  // Takes the next character if it is the given one.
+  bool nimm(char zeichen) {
+    if (amEnde() || text[stelle] != zeichen) return false;
     ++stelle;
     return true;
   }
+  // Takes the next character if it is the letter in either case.
+  bool nimmBuchstaben(char klein) { return nimm(klein) || nimm(static_cast<char>(klein - 'a' + 'A')); }
 
   // Takes a run of digits in which a single underscore may stand between two
   // digits, and before the first one if trennerVorne is set. Hands each digit
@@ -85,7 +93,7 @@ std::optional<GeschriebeneZahl> erkenneWort(std::string_view wort, bool minus, b
     return zahl;
   }
   if (gleichBisAufGross(wort, "nan") && !vorzeichen) {
-    zahl.art = Zahlart::KeineZahl;
+    zahl.art = Zahlart::NaN;
     return zahl;
   }
   return std::nullopt;
@@ -109,10 +117,29 @@ std::optional<std::size_t> nimmMantisse(Abtaster& abtaster, GeschriebeneZahl& za
   return nachkomma;
 }
 
-// The form nearly every typed line has: an optional sign and decimal digits
-// with at most one point, nothing else. Nothing for any other text, which
-// then goes through the whole syntax; the parts are the same either way.
-std::optional<GeschriebeneZahl> erkenneSchlichteZahl(std::string_view text) {
+// The sign and the "0x" of a number or an integer, taken from the front.
+struct Anfang {
+  bool minus = false;
+  bool vorzeichen = false;
+  bool hex = false;
+};
+
+Anfang nimmAnfang(Abtaster& abtaster) {
+  Anfang anfang;
+  anfang.minus = abtaster.nimm('-');
+  anfang.vorzeichen = anfang.minus || abtaster.nimm('+');
+  const std::string_view rest = abtaster.rest();
+  anfang.hex = rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
+  if (anfang.hex) {
+    abtaster.nimm('0');
+    abtaster.nimmBuchstaben('x');
+  }
+  return anfang;
+}
+
+}  // namespace
+
+std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text) {
   const char* zeichen = text.data();
   const char* const ende = zeichen + text.size();
   GeschriebeneZahl zahl;
@@ -140,31 +167,28 @@ std::optional<GeschriebeneZahl> erkenneSchlichteZahl(std::string_view text) {
   return zahl;
 }
 
-}  // namespace
-
 std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
-  if (auto schlicht = erkenneSchlichteZahl(text)) return schlicht;
+  if (auto schlicht = ErkenneSchlichteZahl(text)) return schlicht;
+  return ErkenneZahlVollstaendig(text);
+}
+
+std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text) {
   Abtaster abtaster(text);
-  const bool minus = abtaster.nimm('-');
-  const bool vorzeichen = minus || abtaster.nimm('+');
+  const Anfang vorne = nimmAnfang(abtaster);
   const std::string_view rest = abtaster.rest();
-  if (!rest.empty() && istBuchstabe(rest[0])) return erkenneWort(rest, minus, vorzeichen);
+  if (!vorne.hex && !rest.empty() && istBuchstabe(rest[0])) return erkenneWort(rest, vorne.minus, vorne.vorzeichen);
 
   GeschriebeneZahl zahl;
-  zahl.negativ = minus;
-  const bool hex = rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
-  if (hex) {
-    zahl.art = Zahlart::Hexadezimal;
-    abtaster.nimm('0');
-    abtaster.nimm('x', 'X');
-  }
-  const std::size_t anfang = abtaster.Stelle();
+  zahl.negativ = vorne.minus;
+  const bool hex = vorne.hex;
+  if (hex) zahl.art = Zahlart::Hexadezimal;
+  const std::size_t anfang = abtaster.position();
   const auto nachkomma = hex ? nimmMantisse<true>(abtaster, zahl) : nimmMantisse<false>(abtaster, zahl);
   if (!nachkomma || zahl.ziffernanzahl == 0) return std::nullopt;
-  zahl.mantisse = text.substr(anfang, abtaster.Stelle() - anfang);
+  zahl.mantisse = text.substr(anfang, abtaster.position() - anfang);
 
   std::int64_t exponent = 0;
-  if (hex ? abtaster.nimm('p', 'P') : abtaster.nimm('e', 'E')) {
+  if (abtaster.nimmBuchstaben(hex ? 'p' : 'e')) {
     const bool negativ = abtaster.nimm('-');
     if (!negativ) abtaster.nimm('+');
     const auto ziffern = abtaster.nimmZiffern<false>(false, [&exponent](char ziffer) {
@@ -178,5 +202,19 @@ std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
   if (!abtaster.amEnde()) return std::nullopt;
 
   zahl.exponent = exponent - static_cast<std::int64_t>(*nachkomma) * (hex ? kBitsJeHexziffer : 1);
+  return zahl;
+}
+
+std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text) {
+  Abtaster abtaster(text);
+  const Anfang vorne = nimmAnfang(abtaster);
+  GeschriebeneGanzzahl zahl;
+  zahl.negativ = vorne.minus;
+  zahl.hex = vorne.hex;
+  const std::size_t anfang = abtaster.position();
+  const auto keineArbeit = [](char) {};
+  const auto ziffern = vorne.hex ? abtaster.nimmZiffern<true>(true, keineArbeit) : abtaster.nimmZiffern<false>(false, keineArbeit);
+  if (!ziffern || *ziffern == 0 || !abtaster.amEnde()) return std::nullopt;
+  zahl.ziffern = text.substr(anfang);
   return zahl;
 }

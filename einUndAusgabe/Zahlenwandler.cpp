@@ -1,25 +1,26 @@
-#include "einUndAusgabe/Zahl.h"
-
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cfloat>
-#include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
-#include <system_error>
+#include <type_traits>
+
+#include "einUndAusgabe/Rundung.h"
+#include "einUndAusgabe/Zahl.h"
 
 namespace {
 
 // Integers up to 2^53, and the powers of ten up to 10^22, are exact doubles.
 // A product or quotient of two exact doubles is rounded once, to nearest,
 // which is what a correctly rounded conversion of the text gives, as long as
-// the arithmetic is that of doubles and not of a wider type (FLT_EVAL_METHOD 0,
-// as on x86-64 and ARM; not so with the x87 unit).
+// the arithmetic is that of doubles and not of a wider type (FLT_EVAL_METHOD
+// 0, as with SSE2 and on ARM; not so with the x87 unit).
 constexpr bool kGenaueDoubleArithmetik = FLT_EVAL_METHOD == 0;
-constexpr std::uint64_t kGroessteGenaueGanzzahl = std::uint64_t{1} << 53;
-constexpr std::int64_t kGroessteGenauePotenz = 22;
 constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(kGroessteGenaueGanzzahl == 9'007'199'254'740'992);
 
 // The everyday number: few digits and a small exponent. Nothing where the
 // exact operands of the shortcut do not exist.
@@ -35,38 +36,56 @@ std::optional<double> genauerWert(const GeschriebeneZahl& zahl) {
   return zahl.negativ ? -betrag : betrag;
 }
 
+// floor(e * log10(2)) for the exponents of floating-point types.
+constexpr std::int64_t zehnerstellenVonZweierpotenz(std::int64_t e) {
+  const std::int64_t produkt = e * 30'103;  // log10(2) = 0.30103 to five places
+  return produkt >= 0 ? produkt / 100'000 : -((-produkt + 99'999) / 100'000);
+}
+
+// Where a number base^k starts to be too large or too small for T.
 struct Basis {
-  std::int64_t bitsJeZiffer;  // 1 for decimal: then "bits" are decimal places
-  // A value of at least basis^ueberlauf is beyond the largest double.
+  // How far one digit moves the value: 1 decimal place, or 4 bits.
+  std::int64_t stellenJeZiffer;
+  // A value of at least base^ueberlauf is beyond the largest finite T.
   std::int64_t ueberlauf;
-  // A value below basis^unterlauf is below half the smallest subnormal: zero.
+  // A value below base^unterlauf is below half the smallest subnormal: zero.
   std::int64_t unterlauf;
-  char exponentZeichen;
-  std::chars_format format;
 };
 
+template <class T>
+constexpr Basis kDezimal{1, std::numeric_limits<T>::max_exponent10 + 1,
+                         zehnerstellenVonZweierpotenz(std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits - 1)};
+template <class T>
+constexpr Basis kHexadezimal{4, std::numeric_limits<T>::max_exponent,
+                             std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits - 1};
+
 // 10^309 exceeds the largest double (about 1.8e308); 10^-324 lies below half
-// the smallest subnormal (about 2.5e-324).
-constexpr Basis kDezimal{1, 309, -324, 'e', std::chars_format::scientific};
-// 2^1024 exceeds the largest double; 2^-1075 is half the smallest subnormal.
-constexpr Basis kHexadezimal{4, 1024, -1075, 'p', std::chars_format::hex};
+// the smallest subnormal (about 2.5e-324); 2^-1075 is that half.
+static_assert(kDezimal<double>.ueberlauf == 309 && kDezimal<double>.unterlauf == -324);
+static_assert(kHexadezimal<double>.ueberlauf == 1024 && kHexadezimal<double>.unterlauf == -1075);
+static_assert(kDezimal<float>.ueberlauf == 39 && kDezimal<float>.unterlauf == -46);
+static_assert(kHexadezimal<float>.ueberlauf == 128 && kHexadezimal<float>.unterlauf == -150);
 
 }  // namespace
 
-std::optional<double> BerechneWert(const GeschriebeneZahl& zahl) {
-  const double unendlich = std::numeric_limits<double>::infinity();
-  const double null = zahl.negativ ? -0.0 : 0.0;
+template <class T>
+std::optional<T> BerechneWert(const GeschriebeneZahl& zahl) {
+  const T unendlich = std::numeric_limits<T>::infinity();
+  const T null = zahl.negativ ? -T(0) : T(0);
   switch (zahl.art) {
     case Zahlart::Unendlich:
       return zahl.negativ ? -unendlich : unendlich;
-    case Zahlart::KeineZahl:
-      return std::numeric_limits<double>::quiet_NaN();
+    case Zahlart::NaN:
+      return std::numeric_limits<T>::quiet_NaN();
     case Zahlart::Dezimal:
     case Zahlart::Hexadezimal:
       break;
   }
-  if (const auto wert = genauerWert(zahl)) return wert;
-  const Basis& basis = zahl.art == Zahlart::Hexadezimal ? kHexadezimal : kDezimal;
+  if constexpr (std::is_same_v<T, double>) {
+    if (const auto wert = genauerWert(zahl)) return wert;
+  }
+  const bool hex = zahl.art == Zahlart::Hexadezimal;
+  const Basis& basis = hex ? kHexadezimal<T> : kDezimal<T>;
 
   // Leading zeros carry no value and trailing zeros move into the exponent, so
   // the digits that remain start and end with a non-zero one.
@@ -81,30 +100,41 @@ std::optional<double> BerechneWert(const GeschriebeneZahl& zahl) {
   const auto letzte = ziffern.find_last_not_of('0');
   const auto nullenHinten = static_cast<std::int64_t>(ziffern.size() - 1 - letzte);
   ziffern = ziffern.substr(erste, letzte + 1 - erste);
-  const std::int64_t exponent = zahl.exponent + nullenHinten * basis.bitsJeZiffer;
+  const std::int64_t exponent = zahl.exponent + nullenHinten * basis.stellenJeZiffer;
 
-  // The value lies in [basis^(oben - bitsJeZiffer), basis^oben).
-  const std::int64_t oben = static_cast<std::int64_t>(ziffern.size()) * basis.bitsJeZiffer + exponent;
-  if (oben - basis.bitsJeZiffer >= basis.ueberlauf) return std::nullopt;
+  // The value lies in [base^(oben - stellenJeZiffer), base^oben).
+  const std::int64_t oben = static_cast<std::int64_t>(ziffern.size()) * basis.stellenJeZiffer + exponent;
+  if (oben - basis.stellenJeZiffer >= basis.ueberlauf) return std::nullopt;
   if (oben <= basis.unterlauf) return null;
 
-  std::string text(ziffern);
-  text += basis.exponentZeichen;
-  text += std::to_string(exponent);
-  double wert = 0;
-  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert, basis.format);
-  // Out of range is overflow where the value can reach 1 (oben > 0) and
-  // underflow to zero below that; from_chars leaves wert untouched in both.
-  if (fehler == std::errc::result_out_of_range) {
-    if (oben > 0) return std::nullopt;
-    return null;
-  }
-  if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
-  return zahl.negativ ? -wert : wert;
+  const T betrag = hex ? RundeHexadezimal<T>(ziffern, exponent) : RundeDezimal<T>(ziffern, exponent);
+  if (std::isinf(betrag)) return std::nullopt;
+  return zahl.negativ ? -betrag : betrag;
 }
 
-std::optional<double> ZahlAusText(std::string_view text) {
-  const auto zahl = ErkenneZahl(text);
+template std::optional<double> BerechneWert<double>(const GeschriebeneZahl&);
+template std::optional<float> BerechneWert<float>(const GeschriebeneZahl&);
+
+std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl) {
+  const std::uint64_t basis = zahl.hex ? 16 : 10;
+  // The magnitude of the most negative value, one more than the largest.
+  const std::uint64_t grenze = std::uint64_t{1} << 63;
+  const std::uint64_t erlaubt = zahl.negativ ? grenze : grenze - 1;
+  std::uint64_t betrag = 0;
+  for (const char zeichen : zahl.ziffern) {
+    if (zeichen == '_') continue;
+    const std::uint64_t ziffer = zeichen <= '9' ? static_cast<std::uint64_t>(zeichen - '0')
+                                                : static_cast<std::uint64_t>((zeichen | 0x20) - 'a' + 10);
+    if (betrag > (erlaubt - ziffer) / basis) return std::nullopt;
+    betrag = betrag * basis + ziffer;
+  }
+  if (!zahl.negativ) return static_cast<std::int64_t>(betrag);
+  // Negating in unsigned arithmetic reaches the most negative value too.
+  return static_cast<std::int64_t>(0 - betrag);
+}
+
+std::optional<std::int64_t> GanzzahlAusText(std::string_view text) {
+  const auto zahl = ErkenneGanzzahl(text);
   if (!zahl) return std::nullopt;
-  return BerechneWert(*zahl);
+  return BerechneGanzzahl(*zahl);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "Umfang.h"
 #include "einUndAusgabe/Festkomma.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(Festkomma, JederGleichstandImDialogbereich) {
 TEST(Festkomma, GleichstaendeBisZurGrenze) {
   Vergleich vergleich;
   std::mt19937_64 zufall(1);
-  for (int i = 0; i < 200'000; ++i) {
+  for (std::int64_t i = 0; i < Zufallsfaelle(200'000); ++i) {
     const auto zaehler = static_cast<double>((zufall() % (std::uint64_t{1} << 40)) | 1);
     vergleich.PruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
   }
@@ -102,7 +103,7 @@ TEST(Festkomma, Stufen) {
   }
   for (double ganz = 0; ganz <= 1000; ++ganz) umStufe(ganz * 1e6 - 1);
   std::mt19937_64 zufall(2);
-  for (int i = 0; i < 1'000'000; ++i) umStufe(static_cast<double>(zufall() % 100'000'001));
+  for (std::int64_t i = 0; i < Zufallsfaelle(1'000'000); ++i) umStufe(static_cast<double>(zufall() % 100'000'001));
 }
 
 // The ends of the ranges: zeros, the smallest subnormal and normal values,
@@ -126,7 +127,7 @@ TEST(Festkomma, ZufaelligeWerte) {
   std::mt19937_64 zufall(3);
   std::uniform_real_distribution<double> dialogbereich(-100, 100);
   const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
-  for (int i = 0; i < 10'000'000; ++i) {
+  for (std::int64_t i = 0; i < Zufallsfaelle(10'000'000); ++i) {
     vergleich.Pruefe(dialogbereich(zufall));
     const std::uint64_t bits = zufall();
     vergleich.Pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The built program, fed real bytes on its standard input; every byte it
 // writes is compared.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,13 @@ std::vector<Dialog> dialoge() {
       {"SchnittMitPeriode", "1\n0\n0\n-1\n",
        F + Statistik("1.000000", "1.000000", "1.000000") + F + Statistik("0.000000", "1.000000", "0.500000") + F +
            Statistik("0.000000", "1.000000", "0.333333") + F + kSchluss},
+      // Each sum is rounded once, to double: 2^-6 + 2^-59 + 2^-76 lies just
+      // above the midpoint 2^-6 + 2^-59 and rounds up. Rounded twice, first to
+      // the 64 bits of the x87 unit, it would land on the midpoint and then on
+      // 2^-6, and the average would read 0.007812.
+      {"SummeEinmalGerundet", "0x1p-6\n0x1.00008p-59\n-1\n",
+       F + Statistik("0.015625", "0.015625", "0.015625") + F + Statistik("0.000000", "0.015625", "0.007813") + F +
+           kSchluss},
       {"HexadezimalUndTrenner", "0x1.8p3\n1_0\n-1\n",
        F + Statistik("12.000000", "12.000000", "12.000000") + F + Statistik("10.000000", "12.000000", "11.000000") +
            F + kSchluss},
@@ -182,5 +193,74 @@ TEST(Ausgabezustand, LeserGehtFrueh) {
     EXPECT_EQ(lauf.ausgabe.substr(0, 100), wiederhole(kFrage + kFuenf, 2).substr(0, 100));
   }
 }
+
+// A file given by the environment (STATISTIK_VERGLEICH_EINGABE) must give
+// the bytes of another (STATISTIK_VERGLEICH_AUSGABE), from the file and from
+// a pipe: how the Windows build is compared with the Linux build under Wine.
+std::string dateiinhalt(const char* pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+TEST(Vergleich, AusgabeWieInDerDatei) {
+  const char* eingabe = std::getenv("STATISTIK_VERGLEICH_EINGABE");
+  const char* ausgabe = std::getenv("STATISTIK_VERGLEICH_AUSGABE");
+  if (eingabe == nullptr || ausgabe == nullptr) GTEST_SKIP() << "no files to compare given";
+  const std::string erwartet = dateiinhalt(ausgabe);
+  ASSERT_FALSE(erwartet.empty()) << ausgabe;
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+    Aufruf aufruf;
+    aufruf.eingabe = dateiinhalt(eingabe);
+    aufruf.eingabeart = art;
+    const Lauf lauf = Starte(aufruf);
+    EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
+    EXPECT_TRUE(lauf.ausgabe == erwartet) << (art == Eingabeart::Datei ? "from the file" : "from a pipe") << ": "
+                                          << lauf.ausgabe.size() << " bytes, expected " << erwartet.size();
+  }
+}
+
+// While the other side of a non-blocking stream pauses, the program waits
+// for it instead of trying again and again: it uses far less CPU time than
+// the run takes.
+struct Warten {
+  const char* name;
+  Eingabeart eingabeart;
+  Ausgabeart ausgabeart;
+  std::string eingabe;
+  std::optional<Pause> eingabePause;
+  std::optional<Pause> ausgabePause;
+};
+
+void PrintTo(const Warten& fall, std::ostream* aus) { *aus << fall.name; }
+
+class WartenTest : public testing::TestWithParam<Warten> {};
+
+TEST_P(WartenTest, VerbrauchtKaumRechenzeit) {
+  const Warten& fall = GetParam();
+  Aufruf aufruf;
+  aufruf.eingabe = fall.eingabe;
+  aufruf.eingabeart = fall.eingabeart;
+  aufruf.ausgabeart = fall.ausgabeart;
+  aufruf.eingabePause = fall.eingabePause;
+  aufruf.ausgabePause = fall.ausgabePause;
+  const Lauf lauf = Starte(aufruf);
+  EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
+  EXPECT_GE(lauf.wandzeit.count(), 1.0);
+  EXPECT_LT(lauf.rechenzeit.count(), lauf.wandzeit.count() / 4)
+      << "the program used " << lauf.rechenzeit.count() << " s of CPU time in a run of " << lauf.wandzeit.count() << " s";
+  EXPECT_EQ(lauf.ausgabe.size(), (kFrage.size() + kFuenf.size()) * 30'000 + kFrage.size() + kSchluss.size());
+}
+
+const std::string kVieleFuenfen = wiederhole("5\n", 30'000) + "-1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Warten, WartenTest,
+    testing::Values(Warten{"AufDieEingabe", Eingabeart::NichtBlockierend, Ausgabeart::Rohr, kVieleFuenfen,
+                           Pause{2, std::chrono::seconds(1)}, std::nullopt},
+                    Warten{"AufDieAusgabe", Eingabeart::Datei, Ausgabeart::NichtBlockierend, kVieleFuenfen,
+                           std::nullopt, Pause{0, std::chrono::seconds(1)}}),
+    [](const testing::TestParamInfo<Warten>& info) { return info.param.name; });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <sys/wait.h>
 
-#include "Prozess.h"
+#include "Terminal.h"
 #include "Texte.h"
 
 namespace {

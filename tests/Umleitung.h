@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard streams of the test process itself, redirected to a pipe for the
 // length of one test.
 #pragma once
@@ -10,7 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
-// The smallest pipe buffer, so a large write blocks almost at once.
+// The smallest pipe buffer (where the size can be set), so a large write
+// blocks almost at once.
 inline constexpr int kKleinesRohr = 4096;
 
 // Puts one end of a new pipe in place of a standard stream for as long as it lives.
@@ -18,8 +20,11 @@ class Umleitung {
  public:
   explicit Umleitung(int kanal) : kanal(kanal), gesichert(::dup(kanal)) {
     int enden[2];
-    EXPECT_EQ(::pipe2(enden, O_CLOEXEC), 0);
+    EXPECT_EQ(::pipe(enden), 0);
+    for (const int ende : enden) ::fcntl(ende, F_SETFD, FD_CLOEXEC);
+#ifdef F_SETPIPE_SZ
     ::fcntl(enden[0], F_SETPIPE_SZ, kKleinesRohr);
+#endif
     const bool eingabe = kanal == STDIN_FILENO;
     ::dup2(eingabe ? enden[0] : enden[1], kanal);
     ::close(eingabe ? enden[0] : enden[1]);

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The public data set of decimal strings with their correctly rounded double
-// values: every string must give exactly the listed bits, and every string
-// whose listed value is infinite must fail.
+// (and, in most files, float) values: every string must give exactly the
+// listed bits, and every string whose listed value is infinite must fail.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
+#include <vector>
 
 #include "einUndAusgabe/Zahl.h"
 
@@ -18,41 +21,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kUnendlichBits = 0x7FF0000000000000;
-
-// The data set is kept outside the repository; STATISTIK_FLOAT_CASES points
-// elsewhere than the folder beside the checkout.
+// The data set is kept outside the repository; the build's setting of the
+// same name reaches the test in its environment.
 fs::path datenordner() {
-  if (const char* pfad = std::getenv("STATISTIK_FLOAT_CASES"); pfad != nullptr && *pfad != '\0') return pfad;
-  return STATISTIK_FLOAT_CASES;
+  const char* pfad = std::getenv("STATISTIK_FLOAT_CASES");
+  return pfad != nullptr ? pfad : "";
 }
 
-// Lines end in "<f64 bits in hex> <string>"; earlier columns hold other widths.
+// A line is "<f16> <f32> <f64> <string>" with the bits in hexadecimal, or
+// "<f64> <string>" in the files that give doubles only.
 struct Datenzeile {
-  std::uint64_t bits = 0;
-  std::string_view text;
+  std::optional<std::uint32_t> floatBits;
+  std::uint64_t doubleBits = 0;
+  std::string text;
 };
 
-std::optional<Datenzeile> zerlege(std::string_view zeile) {
-  const auto letzteLuecke = zeile.rfind(' ');
-  if (letzteLuecke == std::string_view::npos) return std::nullopt;
-  const auto davor = zeile.rfind(' ', letzteLuecke - 1);
-  const std::size_t bitsAnfang = davor == std::string_view::npos ? 0 : davor + 1;
+template <class Bits>
+std::optional<Bits> hexBits(const std::string& feld, std::size_t stellen) {
+  Bits bits = 0;
+  const auto [ende, fehler] = std::from_chars(feld.data(), feld.data() + feld.size(), bits, 16);
+  if (feld.size() != stellen || fehler != std::errc{} || ende != feld.data() + feld.size()) return std::nullopt;
+  return bits;
+}
+
+std::optional<Datenzeile> zerlege(const std::string& zeile) {
+  std::istringstream felder(zeile);
+  std::vector<std::string> teile;
+  for (std::string teil; felder >> teil;) teile.push_back(teil);
   Datenzeile daten;
-  const char* bitsEnde = zeile.data() + letzteLuecke;
-  const auto [ende, fehler] = std::from_chars(zeile.data() + bitsAnfang, bitsEnde, daten.bits, 16);
-  if (fehler != std::errc{} || ende != bitsEnde || letzteLuecke - bitsAnfang != 16) return std::nullopt;
-  daten.text = zeile.substr(letzteLuecke + 1);
+  if (teile.size() == 4 && hexBits<std::uint16_t>(teile[0], 4)) {
+    daten.floatBits = hexBits<std::uint32_t>(teile[1], 8);
+    if (!daten.floatBits) return std::nullopt;
+  } else if (teile.size() != 2) {
+    return std::nullopt;
+  }
+  const auto doubleBits = hexBits<std::uint64_t>(teile[teile.size() - 2], 16);
+  if (!doubleBits) return std::nullopt;
+  daten.doubleBits = *doubleBits;
+  daten.text = teile.back();
   return daten;
+}
+
+// Whether the text reads as the listed bits, or fails if they are infinite.
+template <class T, class Bits>
+bool richtig(const std::string& text, Bits erwartet) {
+  const auto wert = ZahlAusText<T>(text);
+  if (erwartet == std::bit_cast<Bits>(std::numeric_limits<T>::infinity())) return !wert;
+  return wert && std::bit_cast<Bits>(*wert) == erwartet;
 }
 
 TEST(ZahlDaten, JedeZeichenketteGibtDieAngegebenenBits) {
   const fs::path ordner = datenordner();
-  if (!fs::is_directory(ordner)) {
+  if (ordner.empty() || !fs::is_directory(ordner)) {
     GTEST_SKIP() << "data set not found at " << ordner
-                 << "; set STATISTIK_FLOAT_CASES to the float-cases folder to run this test";
+                 << "; configure with -DSTATISTIK_FLOAT_CASES=<the float-cases folder> to run this test";
   }
-  std::size_t geprueft = 0;
+  std::size_t doubles = 0;
+  std::size_t floats = 0;
   std::size_t fehler = 0;
   for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
     if (!eintrag.is_regular_file() || eintrag.path().extension() != ".txt") continue;
@@ -63,19 +88,20 @@ TEST(ZahlDaten, JedeZeichenketteGibtDieAngegebenenBits) {
       ++nummer;
       const auto daten = zerlege(zeile);
       ASSERT_TRUE(daten) << eintrag.path() << ":" << nummer << " is not in the expected format";
-      const auto wert = ZahlAusText(daten->text);
-      const bool richtig = daten->bits == kUnendlichBits
-                               ? !wert.has_value()
-                               : wert && std::bit_cast<std::uint64_t>(*wert) == daten->bits;
-      ++geprueft;
-      if (!richtig && ++fehler <= 20) {
-        ADD_FAILURE() << eintrag.path().filename() << ":" << nummer << " \"" << daten->text << "\" gives "
-                      << (wert ? std::to_string(std::bit_cast<std::uint64_t>(*wert)) : "failure");
+      const auto melde = [&](const char* typ) {
+        if (++fehler <= 20) ADD_FAILURE() << eintrag.path().filename() << ":" << nummer << " \"" << daten->text << "\" as " << typ;
+      };
+      ++doubles;
+      if (!richtig<double>(daten->text, daten->doubleBits)) melde("double");
+      if (daten->floatBits) {
+        ++floats;
+        if (!richtig<float>(daten->text, *daten->floatBits)) melde("float");
       }
     }
   }
-  EXPECT_EQ(fehler, 0u) << "of " << geprueft << " strings";
-  EXPECT_GT(geprueft, 100'000u) << "the data set in " << ordner << " looks incomplete";
+  EXPECT_EQ(fehler, 0u) << "of " << doubles << " doubles and " << floats << " floats";
+  EXPECT_GT(doubles, 200'000u) << "the data set in " << ordner << " looks incomplete";
+  EXPECT_GT(floats, 50'000u) << "the data set in " << ordner << " looks incomplete";
 }
 
 }  // namespace

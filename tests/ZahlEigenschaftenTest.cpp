@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties over many random doubles and random long texts (fixed seeds).
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Referenz.h"
+#include "Umfang.h"
 #include "einUndAusgabe/Zahl.h"
 
 namespace {
@@ -53,7 +56,7 @@ struct Form {
 std::vector<Form> formen(double betrag) { return {{kuerzeste(betrag), false}, {hexadezimal(betrag), true}}; }
 
 TEST(ZahlEigenschaften, KuerzesteUndHexadezimaleFormLesenSichZurueck) {
-  for (const double betrag : zufallsbetraege(30'000)) {
+  for (const double betrag : zufallsbetraege(static_cast<std::size_t>(Zufallsfaelle(30'000)))) {
     for (const Form& form : formen(betrag)) {
       SCOPED_TRACE(form.text);
       const auto ohne = ZahlAusText(form.text);
@@ -86,7 +89,7 @@ std::vector<bool> trennerErlaubt(const Form& form) {
 
 TEST(ZahlEigenschaften, TrennerZwischenZiffernBehaltenDenWertUndAnderswoScheitertDieZeile) {
   std::mt19937 zufall(4711);
-  for (const double betrag : zufallsbetraege(5'000)) {
+  for (const double betrag : zufallsbetraege(static_cast<std::size_t>(Zufallsfaelle(5'000)))) {
     for (const Form& form : formen(betrag)) {
       const std::vector<bool> erlaubt = trennerErlaubt(form);
       for (std::size_t stelle = 0; stelle <= form.text.size(); ++stelle) {
@@ -113,12 +116,13 @@ TEST(ZahlEigenschaften, TrennerZwischenZiffernBehaltenDenWertUndAnderswoScheiter
 }
 
 // Texts of up to thousands of digits, decimal and hexadecimal, with exponents
-// near the limits, against the C library's correctly rounded strtod.
-TEST(ZahlEigenschaften, LangeZufallstexteWieStrtod) {
+// near the limits, against the references: strtod for decimals, the exact
+// hexadecimal reference for the rest.
+TEST(ZahlEigenschaften, LangeZufallstexteWieDieReferenz) {
   std::mt19937_64 zufall(99);
   const auto bis = [&zufall](std::int64_t n) { return static_cast<std::int64_t>(zufall() % static_cast<std::uint64_t>(n)); };
   const char* hexziffern = "0123456789abcdefABCDEF";
-  for (int runde = 0; runde < 100'000; ++runde) {
+  for (std::int64_t runde = 0; runde < Zufallsfaelle(100'000); ++runde) {
     const bool hex = runde % 2 == 1;
     std::string text = bis(2) == 0 ? "-" : "";
     if (hex) text += "0x";
@@ -133,13 +137,14 @@ TEST(ZahlEigenschaften, LangeZufallstexteWieStrtod) {
     if (bis(4) == 0) exponent -= hex ? 4 * punkt : punkt;
     text += (hex ? "p" : "e") + std::to_string(exponent);
 
-    const double erwartet = std::strtod(text.c_str(), nullptr);
+    const auto erwartet = hex ? HexReferenz<double>(text) : DezimalReferenz<double>(text);
+    const char* referenz = hex ? " (exact hexadecimal reference)" : " (strtod)";
     const auto wert = ZahlAusText(text);
-    if (std::isinf(erwartet)) {
-      EXPECT_FALSE(wert) << text;
+    if (!erwartet) {
+      EXPECT_FALSE(wert) << text << " is beyond the range by" << referenz;
     } else {
-      ASSERT_TRUE(wert) << text;
-      EXPECT_EQ(bits(*wert), bits(erwartet)) << text;
+      ASSERT_TRUE(wert) << text << " refused, but it is a number by" << referenz;
+      EXPECT_EQ(bits(*wert), bits(*erwartet)) << text << referenz;
     }
   }
 }
@@ -147,21 +152,19 @@ TEST(ZahlEigenschaften, LangeZufallstexteWieStrtod) {
 // Short decimals, the kind people type, take a shortcut past the standard
 // library when their digits form an exact double and their exponent an exact
 // power of ten. Texts on both sides of each of those limits, and millions of
-// random ones around them, must give what std::from_chars gives.
-TEST(ZahlEigenschaften, KurzeDezimalzahlenWieFromChars) {
-  constexpr int kGroessteGenauePotenz = 22;
+// random ones around them, must give what strtod gives.
+TEST(ZahlEigenschaften, KurzeDezimalzahlenWieStrtod) {
   const auto vergleiche = [](const std::string& text) {
-    double erwartet = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), erwartet);
-    ASSERT_EQ(fehler, std::errc{}) << text;
+    const auto erwartet = DezimalReferenz<double>(text);
+    ASSERT_TRUE(erwartet) << text;
     const auto wert = ZahlAusText(text);
     ASSERT_TRUE(wert) << text;
-    EXPECT_EQ(bits(*wert), bits(erwartet)) << text;
+    EXPECT_EQ(bits(*wert), bits(*erwartet)) << text << " (strtod)";
   };
 
-  const std::uint64_t genau = std::uint64_t{1} << 53;
+  const std::uint64_t genau = kGroessteGenaueGanzzahl;
   for (const std::uint64_t ziffern : {genau - 1, genau, genau + 1, genau + 2, std::uint64_t{9'999'999'999'999'999'999u}}) {
-    for (int exponent = -24; exponent <= 24; ++exponent) {
+    for (auto exponent = -kGroessteGenauePotenz - 2; exponent <= kGroessteGenauePotenz + 2; ++exponent) {
       vergleiche(std::to_string(ziffern) + "e" + std::to_string(exponent));
       vergleiche("-" + std::to_string(ziffern) + "e" + std::to_string(exponent));
     }
@@ -169,14 +172,14 @@ TEST(ZahlEigenschaften, KurzeDezimalzahlenWieFromChars) {
 
   // Every mantissa of up to four digits with every exponent of the shortcut.
   for (int ziffern = 0; ziffern < 10'000; ++ziffern) {
-    for (int exponent = -kGroessteGenauePotenz; exponent <= kGroessteGenauePotenz; ++exponent) {
+    for (auto exponent = -kGroessteGenauePotenz; exponent <= kGroessteGenauePotenz; ++exponent) {
       vergleiche(std::to_string(ziffern) + "e" + std::to_string(exponent));
     }
   }
 
   std::mt19937_64 zufall(7);
   const auto bis = [&zufall](std::uint64_t n) { return zufall() % n; };
-  for (int runde = 0; runde < 10'000'000; ++runde) {
+  for (std::int64_t runde = 0; runde < Zufallsfaelle(10'000'000); ++runde) {
     std::string text = bis(2) == 0 ? "-" : "";
     const std::uint64_t ziffern = 1 + bis(20);
     const std::uint64_t punkt = bis(ziffern + 2);  // ziffern + 1: no point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a whole line as a number: the syntax and the correctly rounded value.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Zahlhilfen.h"
 #include "einUndAusgabe/Zahl.h"
 
 namespace {
@@ -40,9 +42,17 @@ struct Fall {
   std::optional<double> wert;
 };
 
+// In the program a line is a view into the read buffer, with whatever bytes
+// came before still behind it; every case is also read so, with bytes behind
+// it that would change its meaning if the scanner looked past its end.
 void pruefeFaelle(const std::vector<Fall>& faelle) {
   for (const Fall& fall : faelle) {
     EXPECT_TRUE(gleich(ZahlAusText(fall.zeile), fall.wert)) << "line \"" << fall.zeile << "\"";
+    for (const std::string& dahinter : HinterDerZeile()) {
+      const std::string puffer = fall.zeile + dahinter;
+      const std::string_view zeile = std::string_view(puffer).substr(0, fall.zeile.size());
+      EXPECT_TRUE(gleich(ZahlAusText(zeile), fall.wert)) << "line \"" << fall.zeile << "\" before \"" << dahinter << "\"";
+    }
   }
 }
 
@@ -99,6 +109,19 @@ TEST(Zahl, Hexadezimal) {
       {"0x1pA", kScheitert}, {"0x1p0x1", kScheitert}, {"x1p0", kScheitert}, {"00x1p0", kScheitert},
       {"0x-1p0", kScheitert}, {"0x1p0.5", kScheitert}, {"0x1.8.p0", kScheitert}, {"0 x1p0", kScheitert},
       {"0x1P1e", kScheitert},
+  });
+}
+
+// Subnormal values with more digits than a double holds, each exactly
+// rounded (checked with exact rational arithmetic); glibc's strtod is one
+// unit off on all of them.
+TEST(Zahl, LangeHexadezimaleSubnormaleRundenGenau) {
+  const auto aus = [](std::uint64_t bits) { return std::bit_cast<double>(bits); };
+  pruefeFaelle({
+      {"0X79110384931156P-1077", aus(0x000F'2220'7092'622B)},
+      {"0x342e378f190641p-1081", aus(0x0000'685C'6F1E'320D)},
+      {"0x9a0b3e2d1e79ccp-1078", aus(0x0009'A0B3'E2D1'E79D)},
+      {"0x3058470e5107f3p-1076", aus(0x000C'1611'C394'41FD)},
   });
 }
 

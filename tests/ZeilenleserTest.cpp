@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "Umfang.h"
 #include "Zeilenmodell.h"
 #include "einUndAusgabe/Zeilenleser.h"
 
@@ -109,7 +110,7 @@ TEST(Zeilenleser, LiestInGrossenBloecken) {
 TEST(Zeilenleser, ZufaelligeAufteilungenWieImGanzen) {
   std::mt19937 zufall(20261221);
   const std::string zeichen("ab\r\n\n\0\xff", 7);
-  for (int runde = 0; runde < 3'000; ++runde) {
+  for (std::int64_t runde = 0; runde < Zufallsfaelle(3'000); ++runde) {
     // Mostly short inputs against a small limit; now and then the real limit.
     const bool echteGrenze = runde % 100 == 0;
     const std::size_t grenze =

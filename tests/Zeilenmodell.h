@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a line reader must give, worked out on the whole input at once, and a
 // byte source that hands out prepared pieces as reads of a terminal, a pipe or
 // a file would. Shared by the unit tests and the fuzz target.
@@ -71,6 +72,10 @@ class Stueckquelle {
     }
     const std::size_t anzahl = std::min(puffer.size(), stueck.bytes.size() - schonGegeben);
     std::copy_n(stueck.bytes.data() + schonGegeben, anzahl, puffer.data());
+    // What lies behind the bytes read is no input: line ends and digits there
+    // catch a reader that looks past what it was given.
+    const std::string_view gift = "\n\r7_\n";
+    for (std::size_t i = anzahl; i < std::min(puffer.size(), anzahl + 64); ++i) puffer[i] = gift[i % gift.size()];
     schonGegeben += anzahl;
     if (schonGegeben == stueck.bytes.size()) {
       ++naechstes;

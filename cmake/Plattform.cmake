@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: MIT
+# What the platform offers, found by trying it at configure time rather than
+# guessed from its name: exact double arithmetic and static linking.
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+
+# Every double operation must be rounded once, to double, as the statistics
+# line's sums and averages require. The x87 unit of 32-bit x86 rounds to 64
+# bits first and then again to 53, which now and then gives a different
+# result; SSE2 (every x86 processor since the Pentium 4) rounds once.
+set(genau [[
+#include <cfloat>
+#if FLT_EVAL_METHOD != 0
+#error doubles are computed in a wider type
+#endif
+int main() { return 0; }
+]])
+check_cxx_source_compiles("${genau}" STATISTIK_DOUBLE_GENAU)
+if(NOT STATISTIK_DOUBLE_GENAU)
+  set(CMAKE_REQUIRED_FLAGS "-msse2 -mfpmath=sse")
+  check_cxx_source_compiles("${genau}" STATISTIK_DOUBLE_GENAU_MIT_SSE2)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(NOT STATISTIK_DOUBLE_GENAU_MIT_SSE2)
+    message(FATAL_ERROR "This compiler computes doubles in a wider type and knows no way to round them once")
+  endif()
+  message(STATUS "Doubles are computed with SSE2 (-msse2 -mfpmath=sse): rounded once, as the program needs")
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
+# Links the program statically where the toolchain can: as a static PIE where
+# it supports that, so the addresses stay random, otherwise fully static (on
+# Windows this takes MinGW's runtime into the program). macOS links nothing
+# statically; there the program stays dynamic, with a note. A static PIE is a
+# kind of ELF file; MinGW's linker takes the option for PE files and ignores it.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  check_linker_flag(CXX -static-pie STATISTIK_KANN_STATIC_PIE)
+endif()
+if(NOT STATISTIK_KANN_STATIC_PIE)
+  check_linker_flag(CXX -static STATISTIK_KANN_STATIC)
+endif()
+function(statistik_statisch ziel)
+  if(STATISTIK_KANN_STATIC_PIE)
+    set_target_properties(${ziel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_link_options(${ziel} PRIVATE -static-pie)
+  elseif(STATISTIK_KANN_STATIC)
+    target_link_options(${ziel} PRIVATE -static)
+  else()
+    message(WARNING "This toolchain cannot link statically; ${ziel} is linked dynamically")
+  endif()
+endfunction()
