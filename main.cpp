@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // statistik: asks for one number after another and, after each one between
 // -100 and 100, writes the smallest, the largest and the average so far.
 // -1, a line that is no number, or the end of input ends the dialogue.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -18,17 +20,26 @@ constexpr double kObergrenze = 100;
 // The value that ends the dialogue; every unreadable line reads as it, too.
 constexpr double kEnde = -1;
 
-// A value in the text of the statistics line: six decimals, as "%f" gives
-// them, independent of the locale. Kept for the smallest and the largest
-// value, which change far less often than they are written.
+// The text of a value in the statistics line: six decimals, as "%f" gives
+// them, independent of the locale. It is written again only when the value
+// changes, told by its bits so that -0 and 0 stay apart: the smallest and the
+// largest value change far less often than they are shown.
 class Festtext {
  public:
-  void Setze(double wert) { laenge = static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text); }
-  std::string_view Ansicht() const { return {text, laenge}; }
+  std::string_view zu(double wert) {
+    if (std::bit_cast<std::uint64_t>(wert) != bits) schreibe(wert);
+    return {text, laenge};
+  }
 
  private:
-  char text[kFestkommaLaenge]{};
-  std::size_t laenge = 0;
+  void schreibe(double wert) {
+    bits = std::bit_cast<std::uint64_t>(wert);
+    laenge = static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text);
+  }
+
+  char text[kFestkommaLaenge];
+  std::size_t laenge = static_cast<std::size_t>(SchreibeFestkomma(text, 0.0) - text);
+  std::uint64_t bits = 0;  // of +0.0
 };
 
 char* haengeAn(char* ziel, std::string_view text) {
@@ -37,12 +48,12 @@ char* haengeAn(char* ziel, std::string_view text) {
 }
 
 // Written in one piece straight to standard output; a failed write is lost.
-void schreibeStatistik(const Festtext& min, const Festtext& max, double schnitt) {
+void schreibeStatistik(std::string_view min, std::string_view max, double schnitt) {
   char zeile[3 * kFestkommaLaenge + 32];  // the three numbers and the words
   char* ende = haengeAn(zeile, "Minimum: ");
-  ende = haengeAn(ende, min.Ansicht());
+  ende = haengeAn(ende, min);
   ende = haengeAn(ende, "  Maximum: ");
-  ende = haengeAn(ende, max.Ansicht());
+  ende = haengeAn(ende, max);
   ende = haengeAn(ende, "  Schnitt: ");
   ende = SchreibeFestkomma(ende, schnitt);
   *ende++ = '\n';
@@ -69,19 +80,11 @@ void werteAuswerten() {
       if (anzahl == 1) {
         min = eingabe;
         max = eingabe;
-        minText.Setze(min);
-        maxText = minText;
       } else {
-        if (eingabe < min) {
-          min = eingabe;
-          minText.Setze(min);
-        }
-        if (eingabe > max) {
-          max = eingabe;
-          maxText.Setze(max);
-        }
+        if (eingabe < min) min = eingabe;
+        if (eingabe > max) max = eingabe;
       }
-      schreibeStatistik(minText, maxText, summe / static_cast<double>(anzahl));
+      schreibeStatistik(minText.zu(min), maxText.zu(max), summe / static_cast<double>(anzahl));
     }
   }
 }

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Builds the release program and its benchmark helpers, measures statistik
 against its goals and prints one table (Markdown), each figure beside its goal.
 
     bench/messen.py           the full measurement (a few minutes)
     bench/messen.py --klein   small inputs and few runs: shows that everything
                               builds and runs, judges nothing (for CI)
+    bench/messen.py --befehle-hoechstens N
+                              only the instructions per value, which are the
+                              same on every run; fails above N (for CI: a fast
+                              path switched off shows here and nowhere else)
 
 Throughput is timed here, the two programs taking turns and compared round
 by round; start-up is timed with hyperfine, in blocks that take turns as
@@ -162,11 +167,23 @@ def maschine():
     return f"{modell}, {os.cpu_count()} CPUs, Linux {platform.release()}"
 
 
+def befehle_je_wert(anzahl):
+    """Instructions of a run over that many values less those of a run over one."""
+    return (befehle(anzahl) - befehle(1)) / (anzahl - 1)
+
+
 def main():
-    klein = "--klein" in sys.argv[1:]
+    argumente = sys.argv[1:]
+    klein = "--klein" in argumente
     umfang = Umfang(klein)
     subprocess.run(["cmake", "--workflow", "--preset", "bench"], cwd=OBEN, check=True,
                    stdout=subprocess.DEVNULL)
+
+    if "--befehle-hoechstens" in argumente:
+        grenze = float(argumente[argumente.index("--befehle-hoechstens") + 1])
+        je_wert = befehle_je_wert(Umfang(False).befehle)
+        print(f"{je_wert:.0f} instructions per value (at most {grenze:.0f})")
+        sys.exit(0 if je_wert <= grenze else 1)
 
     zeilen = []
 
@@ -180,8 +197,7 @@ def main():
               f"{verhaeltnis:.2f} × Referenz (Mediane: {programm:.3f} s, Referenz {referenz:.3f} s)",
               f"≤ {DURCHSATZ_ZIEL:.2f} × Referenz", verhaeltnis <= DURCHSATZ_ZIEL)
 
-    viele, einer = befehle(umfang.befehle), befehle(1)
-    je_wert = (viele - einer) / (umfang.befehle - 1)
+    je_wert = befehle_je_wert(umfang.befehle)
     zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",
           f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL)
 

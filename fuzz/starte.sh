@@ -1,19 +1,25 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets and runs each for the given number of seconds
-# (default 60), starting from the seeds in fuzz/korpus. New inputs, logs and
-# any crashing input go to build/fuzz/, never into the repository.
+# (default 60), starting from the seeds in fuzz/korpus: the number target and
+# the line target, and the number target once more with numbers rounded
+# without std::from_chars (the build for standard libraries that lack it).
+# New inputs, logs and any crashing input go to build/, never into the
+# repository.
 set -eu
 sekunden=${1:-60}
 cd "$(dirname "$0")/.."
-cmake --workflow --preset fuzz >/dev/null
-for ziel in Zahl Zeilen; do
+for lauf in fuzz:Zahl fuzz:Zeilen fuzz-ersatz:Zahl; do
+  preset=${lauf%%:*}
+  ziel=${lauf#*:}
+  cmake --workflow --preset "$preset" >/dev/null
   saat=fuzz/korpus/$(echo "$ziel" | tr 'A-Z' 'a-z')
-  arbeit=build/fuzz/korpus-$ziel
-  protokoll=build/fuzz/$ziel.log
+  arbeit=build/$preset/korpus-$ziel
+  protokoll=build/$preset/$ziel.log
   mkdir -p "$arbeit"
-  echo "== ${ziel}Fuzzer for ${sekunden} s (log: $protokoll)"
-  if ! "build/fuzz/fuzz/${ziel}Fuzzer" -max_total_time="$sekunden" -timeout=10 \
-      -artifact_prefix="build/fuzz/${ziel}-" "$arbeit" "$saat" >"$protokoll" 2>&1; then
+  echo "== ${ziel}Fuzzer ($preset) for ${sekunden} s (log: $protokoll)"
+  if ! "build/$preset/fuzz/${ziel}Fuzzer" -max_total_time="$sekunden" -timeout=10 \
+      -artifact_prefix="build/$preset/${ziel}-" "$arbeit" "$saat" >"$protokoll" 2>&1; then
     tail -n 60 "$protokoll"
     exit 1
   fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console object in this process, its standard streams redirected to pipes.
 
 #include <gtest/gtest.h>
@@ -55,6 +56,16 @@ TEST(EinUndAusgabe, ObjekteTeilenDasVorausgelesene) {
   EXPECT_EQ(New().LeseDouble(), 0.25);
   EXPECT_EQ(erstes.LeseString(), "");
   EXPECT_EQ(zweites.LeseString(), "");
+}
+
+// A line ends where its view ends, whatever stays behind it in the read
+// buffer: here "1_" lands where "1_" stood before, so a digit follows it.
+TEST(EinUndAusgabe, ZeileEndetAmEndeIhrerAnsicht) {
+  Umleitung eingabe(STDIN_FILENO);
+  eingabe.fuettere("5\n1_");
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(io.LeseDouble(), 5);
+  EXPECT_EQ(io.LeseDouble(), -1);
 }
 
 TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {

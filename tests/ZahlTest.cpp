@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "Zahlhilfen.h"
@@ -211,6 +212,66 @@ TEST(Zahl, TausendeZiffernRundenRichtig) {
       {"0x20000000000001." + nullen + "1p0", 9007199254740994.0},
       {"0x1." + nullen + "1p0", 1},
   });
+}
+
+// The parts the scanner hands to the converter.
+TEST(Zahl, ErkannteTeile) {
+  const struct {
+    const char* text;
+    Zahlart art;
+    bool negativ;
+    std::string_view mantisse;
+    std::int64_t exponent;
+    std::size_t ziffernanzahl;
+    std::uint64_t ganzzahl;  // compared for decimals only
+  } faelle[] = {
+      {"5", Zahlart::Dezimal, false, "5", 0, 1, 5},
+      {"-12.50", Zahlart::Dezimal, true, "12.50", -2, 4, 1250},
+      {"+.5", Zahlart::Dezimal, false, ".5", -1, 1, 5},
+      {"7.", Zahlart::Dezimal, false, "7.", 0, 1, 7},
+      {"007", Zahlart::Dezimal, false, "007", 0, 3, 7},
+      {"1_0.2_5e-3", Zahlart::Dezimal, false, "1_0.2_5", -5, 4, 1025},
+      {"2E+1_0", Zahlart::Dezimal, false, "2", 10, 1, 2},
+      {"18446744073709551615", Zahlart::Dezimal, false, "18446744073709551615", 0, 20, 0},
+      {"0x1.8p3", Zahlart::Hexadezimal, false, "1.8", -1, 2, 0},
+      {"-0X_fFp-2", Zahlart::Hexadezimal, true, "_fF", -2, 2, 0},
+      {"0x.0_1p1_0", Zahlart::Hexadezimal, false, ".0_1", 2, 2, 0},
+      {"-inf", Zahlart::Unendlich, true, "", 0, 0, 0},
+      {"Infinity", Zahlart::Unendlich, false, "", 0, 0, 0},
+      {"NaN", Zahlart::NaN, false, "", 0, 0, 0},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    const auto zahl = ErkenneZahl(fall.text);
+    ASSERT_TRUE(zahl);
+    EXPECT_EQ(zahl->art, fall.art);
+    EXPECT_EQ(zahl->negativ, fall.negativ);
+    EXPECT_EQ(zahl->mantisse, fall.mantisse);
+    EXPECT_EQ(zahl->exponent, fall.exponent);
+    EXPECT_EQ(zahl->ziffernanzahl, fall.ziffernanzahl);
+    if (fall.art == Zahlart::Dezimal && fall.ziffernanzahl <= kGanzzahlZiffern) {
+      EXPECT_EQ(zahl->ganzzahl, fall.ganzzahl);
+    }
+  }
+}
+
+// The one-pass scanner of plain decimals and the whole syntax must agree:
+// on every text of signs, digits and points, both accept it or neither does,
+// with the same parts.
+TEST(Zahl, SchlichteZahlenWieDieGanzeSyntax) {
+  std::mt19937 zufall(5);
+  const std::string zeichen = "0123456789.+-";
+  for (int runde = 0; runde < 200'000; ++runde) {
+    std::string text(std::uniform_int_distribution<std::size_t>(0, 25)(zufall), ' ');
+    for (char& c : text) c = zeichen[std::uniform_int_distribution<std::size_t>(0, runde % 2 == 0 ? 9 : zeichen.size() - 1)(zufall)];
+    if (runde % 3 == 0 && !text.empty()) text[0] = "+-."[runde % 9 / 3];
+    const auto schlicht = ErkenneSchlichteZahl(text);
+    const auto ganz = ErkenneZahlVollstaendig(text);
+    ASSERT_EQ(schlicht.has_value(), ganz.has_value()) << text;
+    if (schlicht) {
+      ASSERT_TRUE(*schlicht == *ganz) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes COUNT random lines that all read as numbers other than -1, in every
 form the program takes, then -1: the input for comparing two builds byte for
 byte. Fixed seed, so every run writes the same bytes.
 
-    tests/werte.py 20000 > werte.txt
+    ci/werte.py 20000 > werte.txt
 """
 import random
 import sys

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Linux packages and checks what they install: `cmake --install`
 # into a fresh prefix, the .tar.gz unpacked, and the .deb installed with
 # dpkg -i (so this needs root). Each time the program must be in bin/ and its
@@ -24,7 +25,7 @@ pruefeBaum() {  # pruefeBaum PREFIX WHAT
   test -x "$1/bin/statistik" || { echo "$2: no bin/statistik" >&2; exit 1; }
   test -f "$1/share/man/man1/statistik.1" || { echo "$2: no share/man/man1/statistik.1" >&2; exit 1; }
   echo "$2:"
-  ./tests/vergleiche.sh tests/beispiel/eingabe tests/beispiel/ausgabe "$1/bin/statistik"
+  ./ci/vergleiche.sh tests/beispiel/eingabe tests/beispiel/ausgabe "$1/bin/statistik"
 }
 
 cmake --install build/programm --prefix "$ablage/installiert" >/dev/null

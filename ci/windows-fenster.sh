@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts statistik.exe as a double-click does, in a console window of its own
 # (Wine's console on a virtual X display), types the README's example session
 # and checks that the window stays open after the closing note until Return
@@ -9,20 +10,13 @@ cd "$(dirname "$0")/.."
 programm="$(pwd)/build/windows/statistik.exe"
 titel='statistik.exe'
 
-WINEPREFIX=$(mktemp -d /tmp/statistik-fenster-XXXXXX)
-export WINEPREFIX WINEDEBUG=-all
 # A display number of this process's own, so that parallel runs do not meet.
 DISPLAY=":$((100 + $$ % 800))"
 export DISPLAY
 Xvfb "$DISPLAY" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
 anzeige=$!
-aufraeumen() {
-  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
-  kill "$anzeige" 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-}
-trap aufraeumen EXIT
-wine wineboot -i </dev/null >/dev/null 2>&1
+. ci/wine.sh
+beim_ende 'kill "$anzeige" 2>/dev/null || true'
 
 # Waits up to the given seconds until the window is there (da) or gone (weg).
 warte() {
