@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
 #include "einUndAusgabe/Konsole.h"

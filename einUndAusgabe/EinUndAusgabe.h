@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console object: writes to standard output and reads lines and numbers
 // from standard input, with nothing buffered on the way out.
 #pragma once

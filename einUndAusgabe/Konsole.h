@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The only place that talks to the operating system: raw reads from standard
 // input and raw writes to standard output, with no buffering in between.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "einUndAusgabe/Konsole.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "einUndAusgabe/Zeilenleser.h"
 
 #include <algorithm>
@@ -35,10 +36,10 @@ std::string_view Zeilenleser::LeseAnsicht() {
   }
 }
 
-std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t ende) {
+std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t verbraucht) {
   std::string_view zeile(puffer.get() + anfang, laenge);
   if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-  anfang += ende;
+  anfang += verbraucht;
   geprueft = 0;
   return zeile;
 }

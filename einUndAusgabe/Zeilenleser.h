@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splits a byte stream into lines. Bytes fetched beyond the line returned are
 // kept for the next call, so no line is lost whatever sizes the reads have.
 #pragma once
@@ -37,7 +38,9 @@ class Zeilenleser {
   std::string_view LeseAnsicht();
 
  private:
-  std::string_view nimmZeile(std::size_t laenge, std::size_t ende);
+  // The line of the given length at the front, of which with its line end
+  // verbraucht bytes are consumed.
+  std::string_view nimmZeile(std::size_t laenge, std::size_t verbraucht);
 
   Quelle quelle;
   std::size_t grenze;

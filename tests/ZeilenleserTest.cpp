@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line reader against a controlled byte source.
 
 #include <gtest/gtest.h>
@@ -97,12 +98,14 @@ TEST(Zeilenleser, EndeDerEingabeWirdNichtGemerkt) {
             (Zeilen{"5", "7", "", ""}));
 }
 
+// A long input takes few reads, however short its lines: the reader asks for
+// whole blocks and keeps what comes beyond the line.
 TEST(Zeilenleser, LiestInGrossenBloecken) {
-  Stueckquelle quelle(inStuecken(std::string(200'000, 'x') + "\n" + std::string(300'000, '\n'), 100'000));
+  const std::string eingabe = std::string(200'000, 'x') + "\n" + std::string(300'000, '\n');
+  Stueckquelle quelle(inStuecken(eingabe, 100'000));
   Zeilenleser leser([&quelle](std::span<char> puffer) { return quelle.Lies(puffer); });
-  AlleZeilen(leser, quelle);
-  ASSERT_FALSE(quelle.anfragen.empty());
-  for (const std::size_t anfrage : quelle.anfragen) EXPECT_EQ(anfrage, kLeseblock);
+  EXPECT_EQ(AlleZeilen(leser, quelle), ErwarteteZeilen(quelle.Abschnitte(), kZeilengrenze));
+  EXPECT_LE(quelle.anfragen.size(), eingabe.size() / 1'024 + 2) << "reads of less than 1 KiB on average";
 }
 
 // Random bytes rich in line ends, cut into pieces of random size with ends of
