@@ -1,24 +1,61 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
+#include <algorithm>
+
 #include "einUndAusgabe/Konsole.h"
 #include "einUndAusgabe/Zahl.h"
 #include "einUndAusgabe/Zeilenleser.h"
+#include "einUndAusgabe/Zufallsquelle.h"
 
 namespace {
 
-// What LeseDouble gives for a line that is no number.
+// What the number readings give for a line that is no number, as in the
+// statistics dialogue, where it ends the input like a typed -1.
 constexpr double kFehlwert = -1;
+constexpr std::int64_t kGanzzahlFehlwert = -1;
 
 // Standard input has one reader for the whole process: what one reading
 // fetched ahead belongs to the next reading, whichever object makes it.
 Zeilenleser standardeingabe(LeseStandardeingabe);
+
+bool gleichBisAufGross(std::string_view text, std::string_view wort) {
+  return std::equal(text.begin(), text.end(), wort.begin(), wort.end(), [](char a, char b) {
+    return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
+  });
+}
 
 }  // namespace
 
 std::string EinUndAusgabe::LeseString() const { return standardeingabe.LeseZeile(); }
 
 double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe.LeseAnsicht()).value_or(kFehlwert); }
+
+float EinUndAusgabe::LeseFloat() const {
+  return ZahlAusText<float>(standardeingabe.LeseAnsicht()).value_or(static_cast<float>(kFehlwert));
+}
+
+std::int64_t EinUndAusgabe::LeseInteger() const {
+  return GanzzahlAusText(standardeingabe.LeseAnsicht()).value_or(kGanzzahlFehlwert);
+}
+
+bool EinUndAusgabe::LeseBoolean() const { return gleichBisAufGross(standardeingabe.LeseAnsicht(), "true"); }
+
+std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
+  if (bis < von) return von;
+  // The count of numbers in the range, less one; it fits only unsigned.
+  const std::uint64_t spanne = static_cast<std::uint64_t>(bis) - static_cast<std::uint64_t>(von);
+  std::uint64_t zahl = NaechsteZufallszahl();
+  if (spanne != ~std::uint64_t{0}) {
+    // 2^64 mod n of the 2^64 raw numbers are drawn again: the rest divide
+    // evenly among the n results, so none is more likely than another.
+    const std::uint64_t anzahl = spanne + 1;
+    const std::uint64_t ueberzaehlig = (0 - anzahl) % anzahl;
+    while (zahl < ueberzaehlig) zahl = NaechsteZufallszahl();
+    zahl %= anzahl;
+  }
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(von) + zahl);
+}
 
 void EinUndAusgabe::Schliessen() const {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
@@ -29,5 +66,10 @@ void EinUndAusgabe::Schliessen() const {
 }
 
 void EinUndAusgabe::schreibe(std::string_view text) const { SchreibeStandardausgabe(text); }
+
+void EinUndAusgabe::schreibeFormatiert(std::string_view format, std::span<const einUndAusgabe::Formatwert> werte) const {
+  std::string text;
+  if (einUndAusgabe::Formatiere(text, format, werte)) schreibe(text);
+}
 
 EinUndAusgabe New() { return EinUndAusgabe{}; }

@@ -68,6 +68,24 @@ TEST(EinUndAusgabe, ZeileEndetAmEndeIhrerAnsicht) {
   EXPECT_EQ(io.LeseDouble(), -1);
 }
 
+// Each reading takes one line, with the line rules of LeseString, and gives
+// its fixed value for a line that is not of its kind.
+TEST(EinUndAusgabe, LesenNachArt) {
+  Umleitung eingabe(STDIN_FILENO);
+  eingabe.fuettere(
+      "true\nTRUE\r\nFalse\nja\n true\ntrue \ntruee\n1\n\n"
+      "42\r\n-0x1f\n9223372036854775808\nzwoelf\n"
+      "0.1\n-2.5e3\n1e39\n\n"
+      "7");
+  const EinUndAusgabe io = New();
+  for (const bool erwartet : {true, true, false, false, false, false, false, false, false}) EXPECT_EQ(io.LeseBoolean(), erwartet);
+  for (const std::int64_t erwartet : {42, -31, -1, -1}) EXPECT_EQ(io.LeseInteger(), erwartet);
+  for (const float erwartet : {0.1f, -2500.0f, -1.0f, -1.0f}) EXPECT_EQ(io.LeseFloat(), erwartet);
+  EXPECT_EQ(io.LeseInteger(), 7);
+  EXPECT_EQ(io.LeseInteger(), -1);
+  EXPECT_EQ(io.LeseBoolean(), false);
+}
+
 TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   Umleitung eingabe(STDIN_FILENO);
   eingabe.fuettere("weiter\nnoch eine\n");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -270,6 +271,91 @@ TEST(Zahl, SchlichteZahlenWieDieGanzeSyntax) {
     ASSERT_EQ(schlicht.has_value(), ganz.has_value()) << text;
     if (schlicht) {
       ASSERT_TRUE(*schlicht == *ganz) << text;
+    }
+  }
+}
+
+// Rounded once, directly to float: these values lie just beside the midpoint
+// of two floats, so close that rounding them to double first lands on the
+// midpoint, and the tie then goes the wrong way.
+TEST(Zahl, FloatWirdEinmalGerundet) {
+  const struct {
+    std::string text;
+    float wert;
+  } faelle[] = {
+      {"1.000000059604644776257986737988403547205962240695953369140625", 0x1.000002p0f},  // 1 + 2^-24 + 2^-60
+      {"1.000000178813934325304513262011596452794037759304046630859375", 0x1.000002p0f},  // 1 + 3 * 2^-24 - 2^-60
+      {"0x1.000001000000001p0", 0x1.000002p0f},
+      {"0x1.000002fffffffffp0", 0x1.000002p0f},
+      {"-0x1.000001000000001p0", -0x1.000002p0f},
+  };
+  for (const auto& fall : faelle) {
+    const auto wert = ZahlAusText<float>(fall.text);
+    ASSERT_TRUE(wert) << fall.text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*wert), std::bit_cast<std::uint32_t>(fall.wert)) << fall.text;
+    EXPECT_NE(static_cast<float>(*ZahlAusText<double>(fall.text)), fall.wert) << fall.text << " would not show double rounding";
+  }
+  // The range of float: beyond it a failure, below it zero with the sign written.
+  EXPECT_FALSE(ZahlAusText<float>("3.4028236e38"));
+  EXPECT_FALSE(ZahlAusText<float>("1e39"));
+  EXPECT_EQ(ZahlAusText<float>("3.4028234e38"), std::numeric_limits<float>::max());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(*ZahlAusText<float>("-1e-46")), std::bit_cast<std::uint32_t>(-0.0f));
+  EXPECT_EQ(ZahlAusText<float>("1e-45"), std::numeric_limits<float>::denorm_min());
+  EXPECT_TRUE(std::isnan(*ZahlAusText<float>("nan")));
+}
+
+// Whole numbers: the rules of the numbers above where they apply, and the
+// ends of int64.
+TEST(Ganzzahl, Regeln) {
+  constexpr auto kKleinste = std::numeric_limits<std::int64_t>::min();
+  constexpr auto kGroesste = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    std::string text;
+    std::optional<std::int64_t> wert;
+  } faelle[] = {
+      {"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {"-0", 0}, {"007", 7}, {"1_000", 1000}, {"-1_2_3", -123},
+      {"0x10", 16}, {"0XfF", 255}, {"-0x1", -1}, {"+0x_7f", 127}, {"0x1_0", 16},
+      {"9223372036854775807", kGroesste}, {"-9223372036854775808", kKleinste},
+      {"0x7fffffffffffffff", kGroesste}, {"-0x8000000000000000", kKleinste},
+      {"9223372036854775808", std::nullopt}, {"-9223372036854775809", std::nullopt},
+      {"0x8000000000000000", std::nullopt}, {"99999999999999999999999", std::nullopt},
+      {"000000000000000000000000000000042", 42},
+      {"", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
+      {"5.", std::nullopt}, {"5.0", std::nullopt}, {"1e3", std::nullopt}, {"0x1p0", std::nullopt},
+      {"_1", std::nullopt}, {"1_", std::nullopt}, {"1__0", std::nullopt}, {"0x", std::nullopt}, {"0x_", std::nullopt},
+      {"0x__1", std::nullopt}, {"0_x1", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
+      {"0xg", std::nullopt}, {"12a", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"5\r", std::nullopt}, {std::string("5\0", 2), std::nullopt}, {"\xef\xbc\x95", std::nullopt},
+  };
+  for (const auto& fall : faelle) {
+    EXPECT_EQ(GanzzahlAusText(fall.text), fall.wert) << "\"" << fall.text << "\"";
+    for (const std::string& dahinter : HinterDerZeile()) {
+      const std::string puffer = fall.text + dahinter;
+      EXPECT_EQ(GanzzahlAusText(std::string_view(puffer).substr(0, fall.text.size())), fall.wert)
+          << "\"" << fall.text << "\" before \"" << dahinter << "\"";
+    }
+  }
+}
+
+// Random texts of digits and signs, decimal and hexadecimal, against from_chars.
+TEST(Ganzzahl, WieFromChars) {
+  std::mt19937_64 zufall(11);
+  for (int runde = 0; runde < 300'000; ++runde) {
+    const bool hex = runde % 2 == 1;
+    const bool minus = zufall() % 2 == 0;
+    std::string ziffern;
+    const auto anzahl = 1 + zufall() % (zufall() % 4 == 0 ? 40 : (hex ? 17 : 20));
+    for (std::uint64_t i = 0; i < anzahl; ++i) ziffern += (hex ? "0123456789abcdefABCDEF" : "0123456789")[zufall() % (hex ? 22 : 10)];
+    const std::string text = (minus ? "-" : "") + std::string(hex ? "0x" : "") + ziffern;
+    const std::string referenzText = (minus ? "-" : "") + ziffern;
+    std::int64_t erwartet = 0;
+    const auto [ende, fehler] = std::from_chars(referenzText.data(), referenzText.data() + referenzText.size(), erwartet, hex ? 16 : 10);
+    ASSERT_EQ(ende, referenzText.data() + referenzText.size());
+    const auto wert = GanzzahlAusText(text);
+    if (fehler == std::errc::result_out_of_range) {
+      ASSERT_FALSE(wert) << text << " (from_chars: out of range)";
+    } else {
+      ASSERT_EQ(wert, erwartet) << text << " (from_chars)";
     }
   }
 }

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+// The text of FormatiertAusgeben, conversion by conversion, as C's printf
+// writes it in the C locale: the digits come from std::to_chars, which gives
+// the same digits as printf on every platform, and signs, prefixes and
+// padding are added here.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "einUndAusgabe/Format.h"
+
+namespace einUndAusgabe {
+namespace {
+
+// Room for the digits of any conversion: the 309 integer digits of the
+// largest double, a point and the largest precision, or 64 binary digits.
+constexpr std::size_t kZiffernRaum = 309 + 1 + kGroessteFormatzahl + 16;
+
+char gross(char zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen; }
+
+// The parts of one conversion put together at its width: the sign or prefix,
+// then zeros where they are asked for and allowed, then the digits; or
+// blanks before or after all of it.
+void setzeZusammen(std::string& ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
+                   bool nullenErlaubt) {
+  const std::size_t laenge = vorne.size() + ziffern.size();
+  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
+  if (umwandlung.links) {
+    ziel.append(vorne).append(ziffern).append(fehlend, ' ');
+  } else if (umwandlung.nullen && nullenErlaubt) {
+    ziel.append(vorne).append(fehlend, '0').append(ziffern);
+  } else {
+    ziel.append(fehlend, ' ').append(vorne).append(ziffern);
+  }
+}
+
+void ganzzahl(std::string& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
+  if (umwandlung.art == 'c') {
+    const char zeichen = static_cast<char>(wert.ganz & 0xff);
+    setzeZusammen(ziel, umwandlung, {}, std::string_view(&zeichen, 1), false);
+    return;
+  }
+  const bool dezimal = umwandlung.art == 'd' || umwandlung.art == 'i';
+  // d and i show the value itself; u, o, x and X the bits of the value's own
+  // width, read without a sign, as printf does with a negative int.
+  const bool negativ = dezimal && wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : dezimal ? wert.ganz : wert.ganz & maske;
+  const int basis = umwandlung.art == 'o' ? 8 : (umwandlung.art == 'x' || umwandlung.art == 'X') ? 16 : 10;
+
+  char puffer[kZiffernRaum];
+  char* const anfang = puffer + kGroessteFormatzahl;  // room for zeros in front
+  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, basis).ptr;
+  if (umwandlung.art == 'X') std::transform(anfang, ende, anfang, gross);
+  char* erste = anfang;
+  if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
+  while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
+  // # with o: the first digit is a zero.
+  if (umwandlung.alternativ && umwandlung.art == 'o' && (erste == ende || *erste != '0')) *--erste = '0';
+
+  std::string_view vorne;
+  if (negativ) {
+    vorne = "-";
+  } else if (dezimal && umwandlung.plus) {
+    vorne = "+";
+  } else if (dezimal && umwandlung.leer) {
+    vorne = " ";
+  } else if (umwandlung.alternativ && betrag != 0 && basis == 16) {
+    vorne = umwandlung.art == 'X' ? "0X" : "0x";
+  }
+  setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)}, umwandlung.genauigkeit < 0);
+}
+
+// The digits of %g: %e or %f, whichever C's rule picks for the exponent the
+// value has when written with p significant digits, then without trailing
+// zeros unless # keeps them.
+char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool alternativ) {
+  const int p = genauigkeit < 0 ? 6 : genauigkeit == 0 ? 1 : genauigkeit;
+  char* schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, p - 1).ptr;
+  const char* e = std::find(anfang, schluss, 'e');
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), schluss, exponent);
+  if (p > exponent && exponent >= -4) {
+    schluss = std::to_chars(anfang, ende, betrag, std::chars_format::fixed, p - 1 - exponent).ptr;
+  }
+  char* const exponentteil = std::find(anfang, schluss, 'e');
+  char* mantissenende = exponentteil;
+  const bool punkt = std::find(anfang, exponentteil, '.') != exponentteil;
+  if (!alternativ && punkt) {
+    while (mantissenende[-1] == '0') --mantissenende;
+    if (mantissenende[-1] == '.') --mantissenende;
+  }
+  const std::size_t exponentlaenge = static_cast<std::size_t>(schluss - exponentteil);
+  std::copy(exponentteil, schluss, mantissenende);
+  schluss = mantissenende + exponentlaenge;
+  if (alternativ && !punkt) {
+    std::copy_backward(mantissenende, schluss, schluss + 1);
+    *mantissenende = '.';
+    ++schluss;
+  }
+  return schluss;
+}
+
+void gleitkomma(std::string& ziel, const Umwandlung& umwandlung, double wert) {
+  const bool grossbuchstaben = umwandlung.art >= 'A' && umwandlung.art <= 'Z';
+  const char art = static_cast<char>(grossbuchstaben ? umwandlung.art - 'A' + 'a' : umwandlung.art);
+  std::string vorne = std::signbit(wert) ? "-" : umwandlung.plus ? "+" : umwandlung.leer ? " " : "";
+  if (!std::isfinite(wert)) {
+    const std::string_view wort = std::isnan(wert) ? (grossbuchstaben ? "NAN" : "nan") : (grossbuchstaben ? "INF" : "inf");
+    setzeZusammen(ziel, umwandlung, vorne, wort, false);
+    return;
+  }
+  const double betrag = std::fabs(wert);
+  char puffer[kZiffernRaum + 1];
+  char* const anfang = puffer;
+  char* const ende = puffer + kZiffernRaum;
+  const int genauigkeit = umwandlung.genauigkeit;
+  char* schluss = anfang;
+  char trenner = 'e';
+  switch (art) {
+    case 'f':
+      schluss = std::to_chars(anfang, ende, betrag, std::chars_format::fixed, genauigkeit < 0 ? 6 : genauigkeit).ptr;
+      break;
+    case 'e':
+      schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, genauigkeit < 0 ? 6 : genauigkeit).ptr;
+      break;
+    case 'g':
+      schluss = allgemein(anfang, ende, betrag, genauigkeit, umwandlung.alternativ);
+      break;
+    default:  // 'a'
+      vorne += grossbuchstaben ? "0X" : "0x";
+      trenner = 'p';
+      schluss = genauigkeit < 0 ? std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr
+                                : std::to_chars(anfang, ende, betrag, std::chars_format::hex, genauigkeit).ptr;
+      break;
+  }
+  // # keeps the point even where no digit follows it.
+  if (umwandlung.alternativ && std::find(anfang, schluss, '.') == schluss) {
+    char* const exponentteil = std::find(anfang, schluss, trenner);
+    std::copy_backward(exponentteil, schluss, schluss + 1);
+    *exponentteil = '.';
+    ++schluss;
+  }
+  if (grossbuchstaben) std::transform(anfang, schluss, anfang, gross);
+  setzeZusammen(ziel, umwandlung, vorne, {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
+}
+
+void text(std::string& ziel, const Umwandlung& umwandlung, std::string_view wert) {
+  if (umwandlung.genauigkeit >= 0) wert = wert.substr(0, static_cast<std::size_t>(umwandlung.genauigkeit));
+  setzeZusammen(ziel, umwandlung, {}, wert, false);
+}
+
+}  // namespace
+
+bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
+  const std::size_t vorher = ziel.size();
+  std::size_t naechster = 0;
+  std::size_t stelle = 0;
+  while (stelle < format.size()) {
+    const std::size_t prozent = std::min(format.find('%', stelle), format.size());
+    ziel.append(format.substr(stelle, prozent - stelle));
+    if (prozent == format.size()) break;
+    stelle = prozent + 1;
+    Umwandlung umwandlung;
+    bool passt = LiesUmwandlung(format, stelle, umwandlung) == Formatproblem::Keins;
+    if (passt && umwandlung.art == '%') {
+      ziel += '%';
+      continue;
+    }
+    passt = passt && naechster < werte.size() && werte[naechster].art == WertartFuer(umwandlung.art);
+    if (!passt) {
+      ziel.resize(vorher);
+      return false;
+    }
+    const Formatwert& wert = werte[naechster++];
+    switch (wert.art) {
+      case Wertart::Ganzzahl: ganzzahl(ziel, umwandlung, wert); break;
+      case Wertart::Gleitkomma: gleitkomma(ziel, umwandlung, wert.zahl); break;
+      case Wertart::Text: text(ziel, umwandlung, wert.text); break;
+      case Wertart::Unpassend: break;
+    }
+  }
+  if (naechster != werte.size()) {
+    ziel.resize(vorher);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace einUndAusgabe

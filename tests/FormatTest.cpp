@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// FormatiertAusgeben against the C library's snprintf, conversion by
+// conversion, over combinations of flags, widths, precisions and values; in a
+// German locale too; and what it does with formats that do not fit.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Umleitung.h"
+#include "einUndAusgabe/EinUndAusgabe.h"
+
+namespace {
+
+using einUndAusgabe::Formatiere;
+using einUndAusgabe::Formatwert;
+
+template <class... Werte>
+std::string formatiert(const std::string& format, const Werte&... werte) {
+  const std::vector<Formatwert> alle = {Formatwert::Aus(werte)...};
+  std::string text;
+  EXPECT_TRUE(Formatiere(text, format, alle)) << format;
+  return text;
+}
+
+template <class T>
+std::string mitSnprintf(const std::string& format, T wert) {
+  const int laenge = std::snprintf(nullptr, 0, format.c_str(), wert);
+  std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format.c_str(), wert);
+  text.resize(static_cast<std::size_t>(laenge));
+  return text;
+}
+
+const std::vector<std::string> kSchalter = {"", "-", "+", " ", "#", "0", "-+", "+0", " 0", "#0", "-#", "+ ", "-0", "#+0"};
+const std::vector<std::string> kBreiten = {"", "1", "8", "27"};
+
+// The flags that C leaves undefined for a conversion are refused, so they are not compared.
+bool erlaubt(const std::string& schalter, char art, const std::string& genauigkeit) {
+  const bool alternativ = schalter.find('#') != std::string::npos;
+  const bool nullen = schalter.find('0') != std::string::npos;
+  switch (art) {
+    case 'd': case 'i': case 'u': return !alternativ;
+    case 'c': return !alternativ && !nullen && genauigkeit.empty();
+    case 's': return !alternativ && !nullen;
+    default: return true;
+  }
+}
+
+TEST(Format, GanzzahlenWieSnprintf) {
+  const std::vector<long long> werte = {0, 1, -1, 7, 42, -42, 255, -255, 65'536, std::numeric_limits<long long>::max(),
+                                        std::numeric_limits<long long>::min()};
+  std::size_t verglichen = 0;
+  for (const char art : std::string("diuoxX")) {
+    for (const auto& schalter : kSchalter) {
+      for (const auto& breite : kBreiten) {
+        for (const std::string genauigkeit : {"", ".", ".0", ".1", ".5", ".30"}) {
+          if (!erlaubt(schalter, art, genauigkeit)) continue;
+          const std::string format = "<%" + schalter + breite + genauigkeit;
+          for (const long long wert : werte) {
+            ++verglichen;
+            if (art == 'd' || art == 'i') {
+              ASSERT_EQ(formatiert(format + art + ">", wert), mitSnprintf(format + "ll" + art + ">", wert)) << format << art;
+            } else {
+              const auto ohne = static_cast<unsigned long long>(wert);
+              ASSERT_EQ(formatiert(format + art + ">", ohne), mitSnprintf(format + "ll" + art + ">", ohne)) << format << art;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(verglichen, 10'000u);
+}
+
+// A negative value of a narrower type shows the bits of its own width, as
+// printf shows a negative int with %x.
+TEST(Format, NegativeWerteSchmalerTypenAlsVorzeichenlos) {
+  EXPECT_EQ(formatiert("%x %u %o", -1, -1, -1), mitSnprintf("%x ", -1) + mitSnprintf("%u ", -1) + mitSnprintf("%o", -1));
+  EXPECT_EQ(formatiert("%X", std::int16_t{-2}), "FFFE");
+  EXPECT_EQ(formatiert("%d %d %c", std::int8_t{-5}, true, 65), "-5 1 A");
+  EXPECT_EQ(formatiert("%d", std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+}
+
+TEST(Format, GleitkommazahlenWieSnprintf) {
+  const double kKlein = std::numeric_limits<double>::denorm_min();
+  const std::vector<double> werte = {0.0, -0.0, 1, -1.5, 0.1, 0.5, 2.5, 123.456, 1e-5, 9.9999995, 0.00001234, 99999.95,
+                                     123456789.0, 1e21, 1e300, -1e-300, kKlein, std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::min(), 1.0 / 3, static_cast<double>(0.1f),
+                                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+  std::size_t verglichen = 0;
+  for (const char art : std::string("fFeEgGaA")) {
+    for (const auto& schalter : kSchalter) {
+      for (const auto& breite : kBreiten) {
+        for (const std::string genauigkeit : {"", ".", ".0", ".1", ".3", ".6", ".17", ".40"}) {
+          const std::string format = "<%" + schalter + breite + genauigkeit + art + ">";
+          for (const double wert : werte) {
+            ++verglichen;
+            ASSERT_EQ(formatiert(format, wert), mitSnprintf(format, wert)) << format << " with " << mitSnprintf("%a", wert);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(verglichen, 50'000u);
+}
+
+TEST(Format, TexteUndZeichenWieSnprintf) {
+  for (const std::string schalter : {"", "-"}) {
+    for (const auto& breite : kBreiten) {
+      for (const std::string genauigkeit : {"", ".", ".0", ".2", ".10"}) {
+        const std::string format = "<%" + schalter + breite + genauigkeit + "s>";
+        for (const char* wert : {"", "a", "Anna", "Geben Sie einen Wert ein: "}) {
+          ASSERT_EQ(formatiert(format, wert), mitSnprintf(format, wert)) << format;
+          ASSERT_EQ(formatiert(format, std::string(wert)), mitSnprintf(format, wert)) << format;
+        }
+      }
+      const std::string format = "<%" + schalter + breite + "c>";
+      ASSERT_EQ(formatiert(format, 'x'), mitSnprintf(format, 'x')) << format;
+    }
+  }
+  EXPECT_EQ(formatiert("100%% %s%%", "sicher"), "100% sicher%");
+  EXPECT_EQ(formatiert("%lld %ld %zu %jd %Lf %lf", 1, 2, 3u, 4, 0.5, 0.25), "1 2 3 4 0.500000 0.250000");
+  const char* keinText = nullptr;
+  EXPECT_EQ(formatiert("[%s]", keinText), "[]");
+  EXPECT_EQ(formatiert("ohne Umwandlung"), "ohne Umwandlung");
+}
+
+// A format known only at run time that does not fit its values writes nothing.
+TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
+  const std::vector<std::pair<std::string, std::vector<Formatwert>>> faelle = {
+      {"%d %d", {Formatwert::Aus(1)}},
+      {"%d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
+      {"%f", {Formatwert::Aus(1)}},
+      {"%d", {Formatwert::Aus(1.5)}},
+      {"%s", {Formatwert::Aus(1)}},
+      {"%n", {Formatwert::Aus(1)}},
+      {"%p", {Formatwert::Aus(1)}},
+      {"%*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
+      {"%hd", {Formatwert::Aus(1)}},
+      {"%#d", {Formatwert::Aus(1)}},
+      {"%05s", {Formatwert::Aus("a")}},
+      {"%.2c", {Formatwert::Aus('a')}},
+      {"%99999d", {Formatwert::Aus(1)}},
+      {"%.99999f", {Formatwert::Aus(1.0)}},
+      {"abc %", {}},
+      {"%l", {Formatwert::Aus(1)}},
+  };
+  for (const auto& [format, werte] : faelle) {
+    std::string text = "vorher";
+    EXPECT_FALSE(Formatiere(text, format, werte)) << format;
+    EXPECT_EQ(text, "vorher") << format;
+  }
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1); }), "");
+  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
+}
+
+// The call as a learner writes it, on standard output.
+TEST(Format, FormatiertAusgebenSchreibtDenText) {
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben("Wert: %d, Schnitt: %f, Name: %s\n", 42, 0.75, "Anna"); }),
+            "Wert: 42, Schnitt: 0.750000, Name: Anna\n");
+  const std::string lang(100'000, 'x');
+  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben("%s|%5.1f", lang, -2.25); }), lang + "| -2.2");
+}
+
+// A program that takes its locale from the environment (setlocale with "")
+// gets a decimal comma from printf in German; FormatiertAusgeben keeps the point.
+TEST(Format, DeutschesGebietsschemaAendertNichts) {
+  const std::string vorher = std::setlocale(LC_ALL, nullptr);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    ::unsetenv("LC_ALL");
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+  }
+  const std::string deutsch = mitSnprintf("%.2f", 1234.5);
+  std::string text;
+  const std::vector<Formatwert> werte = {Formatwert::Aus(1234.5), Formatwert::Aus(0.25), Formatwert::Aus(1e6),
+                                         Formatwert::Aus(3.0)};
+  const bool ok = Formatiere(text, "%.2f %e %g %#a", werte);
+  std::setlocale(LC_ALL, vorher.c_str());
+  ::unsetenv("LC_ALL");
+  EXPECT_EQ(deutsch, "1234,50") << "the German locale is not in effect";
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, "1234.50 2.500000e-01 1e+06 0x1.8p+1");
+}
+
+}  // namespace

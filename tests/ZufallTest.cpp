@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// Zufall: the range and its ends, and uniformity by a chi-square test, with
+// the generator's seed fixed so that every run draws the same numbers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "einUndAusgabe/EinUndAusgabe.h"
+#include "einUndAusgabe/Zufallsquelle.h"
+
+namespace {
+
+constexpr std::int64_t kKleinste = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kGroesste = std::numeric_limits<std::int64_t>::max();
+
+TEST(Zufall, BleibtImBereichUndTrifftBeideEnden) {
+  LegeZufallFest(1);
+  const EinUndAusgabe io = New();
+  const struct {
+    std::int64_t von;
+    std::int64_t bis;
+  } bereiche[] = {{1, 6}, {-3, 3}, {0, 1}, {-100, 100}, {kGroesste - 2, kGroesste}, {kKleinste, kKleinste + 2}};
+  for (const auto& bereich : bereiche) {
+    bool unten = false;
+    bool oben = false;
+    for (int i = 0; i < 10'000; ++i) {
+      const std::int64_t zahl = io.Zufall(bereich.von, bereich.bis);
+      ASSERT_GE(zahl, bereich.von);
+      ASSERT_LE(zahl, bereich.bis);
+      unten = unten || zahl == bereich.von;
+      oben = oben || zahl == bereich.bis;
+    }
+    EXPECT_TRUE(unten && oben) << "[" << bereich.von << ", " << bereich.bis << "]";
+  }
+}
+
+TEST(Zufall, EinzelneZahlUndLeererBereich) {
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(io.Zufall(7, 7), 7);
+  EXPECT_EQ(io.Zufall(kKleinste, kKleinste), kKleinste);
+  EXPECT_EQ(io.Zufall(10, 1), 10);
+  EXPECT_EQ(io.Zufall(kGroesste, kKleinste), kGroesste);
+}
+
+// Over the whole range of int64 both signs come, and both halves equally.
+TEST(Zufall, GanzerBereich) {
+  LegeZufallFest(2);
+  const EinUndAusgabe io = New();
+  int negativ = 0;
+  for (int i = 0; i < 100'000; ++i) negativ += io.Zufall(kKleinste, kGroesste) < 0 ? 1 : 0;
+  EXPECT_NEAR(negativ, 50'000, 1'000);
+}
+
+// Chi-square with k - 1 degrees of freedom, against a bound that a uniform
+// source exceeds once in about ten thousand runs. The range 3 * 2^62 draws
+// again 2^62 of the 2^64 raw numbers: without that, the low quarter of its
+// results would come twice as often.
+TEST(Zufall, GleichverteiltNachChiQuadrat) {
+  LegeZufallFest(3);
+  const EinUndAusgabe io = New();
+  const auto chiQuadrat = [&](std::int64_t von, std::int64_t bis, int klassen, auto klasseVon) {
+    std::vector<double> haeufigkeit(static_cast<std::size_t>(klassen));
+    constexpr int kZuege = 200'000;
+    for (int i = 0; i < kZuege; ++i) ++haeufigkeit[static_cast<std::size_t>(klasseVon(io.Zufall(von, bis)))];
+    const double erwartet = static_cast<double>(kZuege) / klassen;
+    double summe = 0;
+    for (const double h : haeufigkeit) summe += (h - erwartet) * (h - erwartet) / erwartet;
+    return summe;
+  };
+  // Bounds for p = 0.0001 with 5, 9 and 99 degrees of freedom.
+  EXPECT_LT(chiQuadrat(1, 6, 6, [](std::int64_t z) { return z - 1; }), 25.74);
+  EXPECT_LT(chiQuadrat(-5, 4, 10, [](std::int64_t z) { return z + 5; }), 33.72);
+  EXPECT_LT(chiQuadrat(0, 99, 100, [](std::int64_t z) { return z; }), 157.0);
+  const std::int64_t bis = (std::int64_t{1} << 62) - 1;  // -2^63 + 3 * 2^62 - 1
+  EXPECT_LT(chiQuadrat(kKleinste, bis, 6,
+                       [](std::int64_t z) {
+                         return static_cast<int>((static_cast<std::uint64_t>(z) - static_cast<std::uint64_t>(kKleinste)) >> 61);
+                       }),
+            25.74);
+}
+
+TEST(Zufall, FesteSaatGibtJedesMalDieselbenZahlen) {
+  const EinUndAusgabe io = New();
+  const auto ziehe = [&] {
+    LegeZufallFest(20261221);
+    std::vector<std::int64_t> zahlen;
+    for (int i = 0; i < 10; ++i) zahlen.push_back(io.Zufall(1, 1'000'000));
+    return zahlen;
+  };
+  EXPECT_EQ(ziehe(), ziehe());
+}
+
+}  // namespace
