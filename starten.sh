@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Baut das Programm, falls noetig, und startet es im Terminal.
 set -eu
 cd "$(dirname "$0")"

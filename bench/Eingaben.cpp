@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Eingaben.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deterministic input for the benchmarks, one value per line.
 //   realistisch: decimals with up to six fraction digits, a fifth of them
 //     outside [-100, 100];

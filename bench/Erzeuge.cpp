@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes benchmark input: COUNT lines of the given kind, then -1.
 //   statistikEingaben realistisch|langziffern|hexadezimal COUNT [SEED]
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Micro-benchmarks: reading a line as a number, for each kind of benchmark
 // input, and writing the numbers of the statistics line.
 

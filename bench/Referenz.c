@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The floor for the throughput benchmark: the reads and writes that statistik
  * makes for decimals without an exponent, and next to no computing. It reads
  * 4 KiB at a time, writes the prompt before each line and a statistics line

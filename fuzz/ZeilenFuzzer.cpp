@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes, cut into reads of any size with ends of input and failed reads
 // between them: the reader's lines must be the ones worked out on the whole
 // input, and they must hold no line feed and no more bytes than came in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast fixed-point formatter against std::to_chars(..., fixed, 6), byte
 // for byte: every tie and every boundary that matters, and tens of millions
 // of random values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program on a real pseudo-terminal, typed at as a person would. The
 // terminal echoes what is typed and turns every line feed into CR LF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own texts, as the tests expect them byte for byte.
 #pragma once
 

@@ -1,0 +1,64 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs the Windows installer silently under Wine in a prefix of its own and
+# checks what a learner gets: statistik.exe under Program Files and the
+# Start-menu entry "Statistik" pointing at it; the installed program writes
+# every byte of the README's example session; the uninstaller then leaves
+# no file, no Start-menu entry and no registry key of the program behind.
+# NSIS installers are 32-bit programs, so Wine needs wine32 (i386).
+# Needs the Windows build (cmake --workflow --preset windows) and the test
+# build (its harness runs the comparison).
+set -eu
+cd "$(dirname "$0")/.."
+installer=$(ls build/windows/pakete/statistik-*-windows-x86_64.exe)
+. ci/wine.sh
+
+laufwerk="$WINEPREFIX/drive_c"
+ordner="$laufwerk/Program Files/statistik"
+startmenue="$laufwerk/ProgramData/Microsoft/Windows/Start Menu/Programs"
+schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\statistik'
+hersteller='HKLM\Software\the statistik authors'
+
+# What Wine's own drive holds, without its system folders, the users' folders
+# (temporary files) and the registry.
+bestand() {
+  (cd "$laufwerk" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort)
+}
+bestand >"$WINEPREFIX/vorher.txt"
+
+wine "$installer" /S </dev/null >/dev/null 2>&1
+test -f "$ordner/statistik.exe" || { echo "the installer put no statistik.exe into Program Files" >&2; exit 1; }
+for datei in LICENSE.txt THIRD-PARTY-NOTICES.txt LIESMICH.txt include/einUndAusgabe/EinUndAusgabe.h lib/libeinUndAusgabe.a; do
+  test -f "$ordner/$datei" || { echo "the installer left out $datei" >&2; exit 1; }
+done
+verknuepfung=$(find "$startmenue" -name Statistik.lnk | head -n 1)
+test -n "$verknuepfung" || { echo "no Start-menu entry Statistik" >&2; exit 1; }
+grep -aq 'statistik.exe' "$verknuepfung" || { echo "the Start-menu entry does not point at statistik.exe" >&2; exit 1; }
+wine reg query "$schluessel" >/dev/null 2>&1 || { echo "the installer registered no uninstaller" >&2; exit 1; }
+echo "installed: C:\\Program Files\\statistik, Start-menu entry ${verknuepfung#"$startmenue"/}"
+
+starter="$WINEPREFIX/statistik-installiert"
+printf '#!/bin/sh\nexec wine "%s"\n' "$ordner/statistik.exe" >"$starter"
+chmod +x "$starter"
+STATISTIK_PROGRAMM="$starter" STATISTIK_UNTER_WINE=1 STATISTIK_VERGLEICH_EINGABE=tests/beispiel/eingabe \
+  STATISTIK_VERGLEICH_AUSGABE=tests/beispiel/ausgabe build/test/tests/statistikTest --gtest_filter='Vergleich.*' --gtest_brief=1
+
+# The uninstaller copies itself away and returns at once; its copy works on,
+# so the check waits up to a minute for it to finish.
+wine "$ordner/Uninstall.exe" /S </dev/null >/dev/null 2>&1
+for sekunde in $(seq 1 60); do
+  bestand >"$WINEPREFIX/nachher.txt"
+  cmp -s "$WINEPREFIX/vorher.txt" "$WINEPREFIX/nachher.txt" && break
+  sleep 1
+done
+if ! diff "$WINEPREFIX/vorher.txt" "$WINEPREFIX/nachher.txt"; then
+  echo "the uninstaller left files behind" >&2
+  exit 1
+fi
+for uebrig in "$schluessel" "$hersteller"; do
+  if wine reg query "$uebrig" >/dev/null 2>&1; then
+    printf 'the uninstaller left the registry key %s behind\n' "$uebrig" >&2
+    exit 1
+  fi
+done
+echo "uninstalled: no file, Start-menu entry or registry key left"

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# The same bytes from every build of a commit: no path of the build machine
+# in the objects, and no time stamp in a Windows program's header.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+
+check_cxx_compiler_flag("-ffile-prefix-map=a=b" STATISTIK_KANN_PFADE_ERSETZEN)
+if(STATISTIK_KANN_PFADE_ERSETZEN)
+  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+endif()
+if(WIN32)
+  check_linker_flag(CXX "-Wl,--no-insert-timestamp" STATISTIK_KANN_OHNE_ZEITSTEMPEL)
+  if(STATISTIK_KANN_OHNE_ZEITSTEMPEL)
+    add_link_options("LINKER:--no-insert-timestamp")
+  endif()
+  # The released program carries no symbols; strip would stamp the time anew.
+  check_linker_flag(CXX "-s" STATISTIK_KANN_OHNE_SYMBOLE)
+  if(STATISTIK_KANN_OHNE_SYMBOLE)
+    add_link_options("$<$<CONFIG:Release,MinSizeRel>:-s>")
+  endif()
+endif()
