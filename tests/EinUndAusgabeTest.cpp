@@ -40,14 +40,14 @@ TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenFo
       {[&] { io.Ausgeben(std::numeric_limits<double>::infinity()); }, "inf"},
       {[&] { io.Ausgeben(0.1f); }, "0.1"},
   };
-  for (const auto& fall : faelle) EXPECT_EQ(fangeAusgabe(fall.ausgeben), fall.erwartet);
+  for (const auto& fall : faelle) EXPECT_EQ(FangeAusgabe(fall.ausgeben), fall.erwartet);
 }
 
 // Two objects read the same standard input: the second one gets the lines
 // the first one fetched ahead, and a failed conversion reads as -1.
 TEST(EinUndAusgabe, ObjekteTeilenDasVorausgelesene) {
   Umleitung eingabe(STDIN_FILENO);
-  eingabe.fuettere("5\r\nsieben\n0x1p-2\n");
+  eingabe.Fuettere("5\r\nsieben\n0x1p-2\n");
 
   const EinUndAusgabe erstes = New();
   const EinUndAusgabe zweites = New();
@@ -62,7 +62,7 @@ TEST(EinUndAusgabe, ObjekteTeilenDasVorausgelesene) {
 // buffer: here "1_" lands where "1_" stood before, so a digit follows it.
 TEST(EinUndAusgabe, ZeileEndetAmEndeIhrerAnsicht) {
   Umleitung eingabe(STDIN_FILENO);
-  eingabe.fuettere("5\n1_");
+  eingabe.Fuettere("5\n1_");
   const EinUndAusgabe io = New();
   EXPECT_EQ(io.LeseDouble(), 5);
   EXPECT_EQ(io.LeseDouble(), -1);
@@ -72,7 +72,7 @@ TEST(EinUndAusgabe, ZeileEndetAmEndeIhrerAnsicht) {
 // its fixed value for a line that is not of its kind.
 TEST(EinUndAusgabe, LesenNachArt) {
   Umleitung eingabe(STDIN_FILENO);
-  eingabe.fuettere(
+  eingabe.Fuettere(
       "true\nTRUE\r\nFalse\nja\n true\ntrue \ntruee\n1\n\n"
       "42\r\n-0x1f\n9223372036854775808\nzwoelf\n"
       "0.1\n-2.5e3\n1e39\n\n"
@@ -88,9 +88,9 @@ TEST(EinUndAusgabe, LesenNachArt) {
 
 TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   Umleitung eingabe(STDIN_FILENO);
-  eingabe.fuettere("weiter\nnoch eine\n");
+  eingabe.Fuettere("weiter\nnoch eine\n");
   const EinUndAusgabe io = New();
-  EXPECT_EQ(fangeAusgabe([&] { io.Schliessen(); }), kSchluss);
+  EXPECT_EQ(FangeAusgabe([&] { io.Schliessen(); }), kSchluss);
   EXPECT_EQ(io.LeseString(), "noch eine");
   EXPECT_EQ(io.LeseString(), "");
 }

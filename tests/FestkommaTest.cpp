@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The fast fixed-point formatter against std::to_chars(..., fixed, 6), byte
-// for byte: every tie and every boundary that matters, and tens of millions
-// of random values.
+// The fast fixed-point formatter against the standard library, byte for
+// byte: every tie and every boundary that matters, and tens of millions of
+// random values against std::to_chars(..., fixed, 6); the ends of the range
+// against the C library's snprintf("%.6f"). The references write into
+// buffers far larger than the formatter's own, and the formatter writes into
+// a heap block of exactly kFestkommaLaenge bytes, which AddressSanitizer
+// guards: a text that does not fit shows.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <limits>
 #include <random>
 #include <string>
@@ -19,49 +26,64 @@
 
 namespace {
 
-// Values below 2^32 in size take the fast path; the rest go to to_chars.
-constexpr double kGrenze = 4294967296.0;
+// The edge of the formatter's integer path.
+const double kGrenze = std::ldexp(1.0, kFestkommaGrenzexponent);
 
-std::string_view erwartet(double wert, char (&text)[kFestkommaLaenge]) {
-  const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 6).ptr;
-  return {text, static_cast<std::size_t>(ende - text)};
+// Room for the longest text of any double, and more.
+constexpr std::size_t kReichlich = 1'024;
+
+std::string mitToChars(double wert) {
+  char text[kReichlich];
+  return std::string(text, std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 6).ptr);
 }
 
-std::string_view ist(double wert, char (&text)[kFestkommaLaenge]) {
-  return {text, static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text)};
+std::string mitSnprintf(double wert) {
+  char text[kReichlich];
+  const int laenge = std::snprintf(text, sizeof text, "%.6f", wert);
+  return std::string(text, static_cast<std::size_t>(laenge));
+}
+
+// What the formatter writes, into a block of exactly its stated length.
+std::string ist(double wert) {
+  static const auto text = std::make_unique<char[]>(kFestkommaLaenge);
+  const char* ende = SchreibeFestkomma(text.get(), wert);
+  const auto laenge = static_cast<std::size_t>(ende - text.get());
+  EXPECT_LE(laenge, kFestkommaLaenge);
+  return std::string(text.get(), std::min(laenge, kFestkommaLaenge));
 }
 
 // Counts the values checked and stops at the first few differences, with
 // the value in hexadecimal, so that a fault shows without a flood.
 class Vergleich {
  public:
-  void Pruefe(double wert) {
+  explicit Vergleich(std::string (*referenz)(double) = mitToChars) : referenz(referenz) {}
+
+  void pruefe(double wert) {
     ++anzahl;
-    char a[kFestkommaLaenge];
-    char b[kFestkommaLaenge];
-    const std::string_view soll = erwartet(wert, a);
-    const std::string_view hat = ist(wert, b);
+    const std::string soll = referenz(wert);
+    const std::string hat = ist(wert);
     if (soll != hat && ++fehler <= 5) {
       char hex[64];
       std::snprintf(hex, sizeof hex, "%a", wert);
-      ADD_FAILURE() << hex << ": writes \"" << hat << "\", to_chars \"" << soll << "\"";
+      ADD_FAILURE() << hex << ": writes \"" << hat << "\", the reference \"" << soll << "\"";
     }
   }
   // The value and its neighbours up to two steps away on either side.
-  void PruefeUmgebung(double wert) {
+  void pruefeUmgebung(double wert) {
     double unten = wert;
     double oben = wert;
-    Pruefe(wert);
+    pruefe(wert);
     for (int i = 0; i < 2; ++i) {
       unten = std::nextafter(unten, -std::numeric_limits<double>::infinity());
       oben = std::nextafter(oben, std::numeric_limits<double>::infinity());
-      Pruefe(unten);
-      Pruefe(oben);
+      pruefe(unten);
+      pruefe(oben);
     }
   }
   ~Vergleich() { EXPECT_EQ(fehler, 0u) << "of " << anzahl << " values"; }
 
  private:
+  std::string (*referenz)(double);
   std::uint64_t anzahl = 0;
   std::uint64_t fehler = 0;
 };
@@ -73,8 +95,8 @@ TEST(Festkomma, JederGleichstandImDialogbereich) {
   Vergleich vergleich;
   for (int zaehler = 1; zaehler <= 100 * 128; zaehler += 2) {
     const double wert = zaehler / 128.0;
-    vergleich.PruefeUmgebung(wert);
-    vergleich.PruefeUmgebung(-wert);
+    vergleich.pruefeUmgebung(wert);
+    vergleich.pruefeUmgebung(-wert);
   }
 }
 
@@ -84,7 +106,7 @@ TEST(Festkomma, GleichstaendeBisZurGrenze) {
   std::mt19937_64 zufall(1);
   for (std::int64_t i = 0; i < Zufallsfaelle(200'000); ++i) {
     const auto zaehler = static_cast<double>((zufall() % (std::uint64_t{1} << 40)) | 1);
-    vergleich.PruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
+    vergleich.pruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
   }
 }
 
@@ -95,8 +117,8 @@ TEST(Festkomma, Stufen) {
   Vergleich vergleich;
   const auto umStufe = [&vergleich](double k) {
     for (const double stufe : {k / 1e6, (k + 0.5) / 1e6}) {
-      vergleich.PruefeUmgebung(stufe);
-      vergleich.PruefeUmgebung(-stufe);
+      vergleich.pruefeUmgebung(stufe);
+      vergleich.pruefeUmgebung(-stufe);
     }
   };
   for (double zehnerpotenz = 1; zehnerpotenz < kGrenze * 1e7; zehnerpotenz *= 10) {
@@ -110,15 +132,17 @@ TEST(Festkomma, Stufen) {
 // The ends of the ranges: zeros, the smallest subnormal and normal values,
 // the edge of the fast path, the largest double, infinities and NaN.
 TEST(Festkomma, Grenzwerte) {
-  Vergleich vergleich;
+  Vergleich vergleich(mitSnprintf);
   for (const double wert : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
                             5e-7, 4.9999999999999998e-7, 1e-6, 100.0, kGrenze, kGrenze * 2,
                             std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
-    vergleich.PruefeUmgebung(wert);
-    vergleich.PruefeUmgebung(-wert);
+    vergleich.pruefeUmgebung(wert);
+    vergleich.pruefeUmgebung(-wert);
   }
-  vergleich.Pruefe(std::numeric_limits<double>::quiet_NaN());
-  vergleich.Pruefe(-std::numeric_limits<double>::quiet_NaN());
+  // How a C library writes a NaN's sign differs from one to the next.
+  Vergleich nan;
+  nan.pruefe(std::numeric_limits<double>::quiet_NaN());
+  nan.pruefe(-std::numeric_limits<double>::quiet_NaN());
 }
 
 // Random values: uniform in the dialogue's range, any bit pattern below the
@@ -129,10 +153,10 @@ TEST(Festkomma, ZufaelligeWerte) {
   std::uniform_real_distribution<double> dialogbereich(-100, 100);
   const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
   for (std::int64_t i = 0; i < Zufallsfaelle(10'000'000); ++i) {
-    vergleich.Pruefe(dialogbereich(zufall));
+    vergleich.pruefe(dialogbereich(zufall));
     const std::uint64_t bits = zufall();
-    vergleich.Pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
-    if (i % 10 == 0) vergleich.Pruefe(std::bit_cast<double>(zufall()));
+    vergleich.pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
+    if (i % 10 == 0) vergleich.pruefe(std::bit_cast<double>(zufall()));
   }
 }
 

@@ -80,6 +80,13 @@ TEST(Format, GanzzahlenWieSnprintf) {
   EXPECT_GT(verglichen, 10'000u);
 }
 
+TEST(Format, SubnormaleHexadezimalUndNegativesNaN) {
+  const double klein = std::numeric_limits<double>::denorm_min();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(formatiert("%a %A %.3a %+a", klein, -klein, 1e-310, 1e-310), "0x0.0000000000001p-1022 -0X0.0000000000001P-1022 0x0.012p-1022 +0x0.012688b70e62bp-1022");
+  EXPECT_EQ(formatiert("%f %F %6.2e|%-6g|", -nan, -nan, nan, -nan), "-nan -NAN    nan|-nan  |");
+}
+
 // A negative value of a narrower type shows the bits of its own width, as
 // printf shows a negative int with %x.
 TEST(Format, NegativeWerteSchmalerTypenAlsVorzeichenlos) {
@@ -103,6 +110,11 @@ TEST(Format, GleitkommazahlenWieSnprintf) {
         for (const std::string genauigkeit : {"", ".", ".0", ".1", ".3", ".6", ".17", ".40"}) {
           const std::string format = "<%" + schalter + breite + genauigkeit + art + ">";
           for (const double wert : werte) {
+            // C leaves open how %a writes a subnormal value and whether a NaN
+            // shows its sign; the tests below fix glibc's way, which is ours.
+            const bool offen = ((art == 'a' || art == 'A') && std::fpclassify(wert) == FP_SUBNORMAL) ||
+                               (std::isnan(wert) && std::signbit(wert));
+            if (offen) continue;
             ++verglichen;
             ASSERT_EQ(formatiert(format, wert), mitSnprintf(format, wert)) << format << " with " << mitSnprintf("%a", wert);
           }
@@ -160,17 +172,17 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
     EXPECT_EQ(text, "vorher") << format;
   }
   const EinUndAusgabe io = New();
-  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1); }), "");
-  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1); }), "");
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
 }
 
 // The call as a learner writes it, on standard output.
 TEST(Format, FormatiertAusgebenSchreibtDenText) {
   const EinUndAusgabe io = New();
-  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben("Wert: %d, Schnitt: %f, Name: %s\n", 42, 0.75, "Anna"); }),
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("Wert: %d, Schnitt: %f, Name: %s\n", 42, 0.75, "Anna"); }),
             "Wert: 42, Schnitt: 0.750000, Name: Anna\n");
   const std::string lang(100'000, 'x');
-  EXPECT_EQ(fangeAusgabe([&] { io.FormatiertAusgeben("%s|%5.1f", lang, -2.25); }), lang + "| -2.2");
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("%s|%5.1f", lang, -2.25); }), lang + "| -2.2");
 }
 
 // A program that takes its locale from the environment (setlocale with "")

@@ -67,7 +67,7 @@ struct Spielkernel {
 };
 
 TEST(KonsoleSchleifen, SchreibenGibtAllesWeiterAuchByteFuerByte) {
-  const std::string text = muster(1000);
+  const std::string text = Muster(1000);
   const std::vector<std::vector<Spielkernel::Antwort>> kernels = {
       {{1}},
       {{1}, {-1, EINTR}, {1}, {-1, EAGAIN}, {-1, EWOULDBLOCK}, {3}, {-1, EINTR}, {1}},
@@ -86,7 +86,7 @@ TEST(KonsoleSchleifen, SchreibenGibtBeiEinemFehlerAuf) {
   for (const auto& antworten : std::vector<std::vector<Spielkernel::Antwort>>{
            {{-1, EPIPE}}, {{-1, ENOSPC}}, {{-1, EBADF}}, {{0}}, {{5}, {-1, EIO}}}) {
     Spielkernel kernel(antworten);
-    konsole::Schreibe(kernel, 1, muster(100));
+    konsole::Schreibe(kernel, 1, Muster(100));
     EXPECT_EQ(kernel.aufrufe, antworten.size()) << "no write after the failure";
   }
 }
@@ -162,7 +162,7 @@ TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
   char puffer[16];
   const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
   helfer.join();
-  eingabe.beende();
+  eingabe.Beende();
   EXPECT_GT(empfangeneSignale.load(), 0);
   ASSERT_EQ(gelesen, 2);
   EXPECT_EQ(std::string(puffer, 2), "5\n");
@@ -172,9 +172,9 @@ TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
 // it fail with EINTR when nothing went through); the rest must still follow.
 TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
   const Unterbrecher unterbrecher;
-  const std::string text = muster(1 << 20);
+  const std::string text = Muster(1 << 20);
   const std::string angekommen =
-      fangeAusgabe([&] { SchreibeStandardausgabe(text); }, [&] { unterbrecher.unterbrichMehrmals(); });
+      FangeAusgabe([&] { SchreibeStandardausgabe(text); }, [&] { unterbrecher.unterbrichMehrmals(); });
   EXPECT_GT(empfangeneSignale.load(), 0);
   EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
 }
@@ -182,9 +182,9 @@ TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
 // While the reader pauses, the writer waits in the kernel instead of trying
 // again and again: it uses far less CPU time than the pause lasts.
 TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
-  const std::string text = muster(256 << 10);
+  const std::string text = Muster(256 << 10);
   std::chrono::duration<double> verbraucht{};
-  const std::string angekommen = fangeAusgabe(
+  const std::string angekommen = FangeAusgabe(
       [&] {
         ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
         const auto vorher = rechenzeit();
@@ -208,7 +208,7 @@ TEST(Konsole, NichtBlockierendeEingabeWirdAbgewartet) {
   const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
   const auto verbraucht = rechenzeit() - vorher;
   schreiber.join();
-  eingabe.beende();
+  eingabe.Beende();
   EXPECT_EQ(gelesen, 2);
   EXPECT_LT(verbraucht, kPause / 4) << "the reader spun while no data came";
 }

@@ -31,17 +31,17 @@ class Umleitung {
     gegenstueck = eingabe ? enden[1] : enden[0];
   }
   ~Umleitung() {
-    beende();
+    Beende();
     if (gegenstueck >= 0) ::close(gegenstueck);
   }
   // Writes the whole input into the pipe on standard input, then ends it.
-  void fuettere(std::string_view eingabe) {
+  void Fuettere(std::string_view eingabe) {
     EXPECT_EQ(::write(gegenstueck, eingabe.data(), eingabe.size()), static_cast<ssize_t>(eingabe.size()));
     ::close(gegenstueck);
     gegenstueck = -1;
   }
   // Gives the standard stream back; for output, the pipe's reader then sees its end.
-  void beende() {
+  void Beende() {
     if (gesichert < 0) return;
     ::dup2(gesichert, kanal);
     ::close(gesichert);
@@ -55,7 +55,7 @@ class Umleitung {
   int gesichert;
 };
 
-inline std::string liesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
+inline std::string LiesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
   std::string alles;
   char puffer[kKleinesRohr];
   for (;;) {
@@ -66,7 +66,7 @@ inline std::string liesBisZumEnde(int deskriptor, std::chrono::microseconds paus
   }
 }
 
-inline std::string muster(std::size_t laenge) {
+inline std::string Muster(std::size_t laenge) {
   std::string text(laenge, '\0');
   for (std::size_t i = 0; i < laenge; ++i) text[i] = static_cast<char>('a' + i % 23);
   return text;
@@ -75,16 +75,16 @@ inline std::string muster(std::size_t laenge) {
 // Everything the function writes to standard output. The reader thread first
 // runs vorDemLesen, then reads with the given pause before each read.
 template <class Schreiben, class VorDemLesen = void (*)()>
-std::string fangeAusgabe(
+std::string FangeAusgabe(
     Schreiben schreiben, VorDemLesen vorDemLesen = [] {}, std::chrono::microseconds pause = {}) {
   std::string angekommen;
   Umleitung ausgabe(STDOUT_FILENO);
   std::thread leser([&] {
     vorDemLesen();
-    angekommen = liesBisZumEnde(ausgabe.gegenstueck, pause);
+    angekommen = LiesBisZumEnde(ausgabe.gegenstueck, pause);
   });
   schreiben();
-  ausgabe.beende();
+  ausgabe.Beende();
   leser.join();
   return angekommen;
 }
