@@ -25,12 +25,18 @@ if(NOT WIN32)
   # Manual pages: English in man1 and man3, German beside them in de/;
   # compressed as Debian wants them, where gzip is at hand.
   find_program(STATISTIK_GZIP gzip)
+  # Compresses a file as Debian wants it: gzip -9n, no name and no time inside.
+  set(gepackt)
+  function(statistik_packe datei)
+    add_custom_command(OUTPUT "${datei}.gz" COMMAND "${STATISTIK_GZIP}" -9nc "${datei}" > "${datei}.gz"
+      DEPENDS "${datei}" VERBATIM)
+    set(gepackt ${gepackt} "${datei}.gz" PARENT_SCOPE)
+  endfunction()
   set(seiten
     "statistik.1.in man1 programm"
     "statistik.de.1.in de/man1 programm"
     "EinUndAusgabe.3.in man3 entwicklung"
     "EinUndAusgabe.de.3.in de/man3 entwicklung")
-  set(gepackt)
   foreach(seite ${seiten})
     string(REPLACE " " ";" teile "${seite}")
     list(GET teile 0 vorlage)
@@ -39,10 +45,7 @@ if(NOT WIN32)
     string(REGEX REPLACE "(\\.de)?\\.([0-9])\\.in$" ".\\2" name "${vorlage}")
     configure_file("${doku}/${vorlage}" "${doku_bau}/${ordner}/${name}" @ONLY)
     if(STATISTIK_GZIP)
-      add_custom_command(OUTPUT "${doku_bau}/${ordner}/${name}.gz"
-        COMMAND "${STATISTIK_GZIP}" -9nc "${doku_bau}/${ordner}/${name}" > "${doku_bau}/${ordner}/${name}.gz"
-        DEPENDS "${doku_bau}/${ordner}/${name}" VERBATIM)
-      list(APPEND gepackt "${doku_bau}/${ordner}/${name}.gz")
+      statistik_packe("${doku_bau}/${ordner}/${name}")
       install(FILES "${doku_bau}/${ordner}/${name}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/${ordner}" COMPONENT ${komponente})
     else()
       install(FILES "${doku_bau}/${ordner}/${name}" DESTINATION "${CMAKE_INSTALL_MANDIR}/${ordner}" COMPONENT ${komponente})
@@ -54,10 +57,7 @@ if(NOT WIN32)
   configure_file("${doku}/copyright.in" "${doku_bau}/copyright" @ONLY)
   configure_file("${doku}/changelog.in" "${doku_bau}/changelog" @ONLY)
   if(STATISTIK_GZIP)
-    add_custom_command(OUTPUT "${doku_bau}/changelog.gz"
-      COMMAND "${STATISTIK_GZIP}" -9nc "${doku_bau}/changelog" > "${doku_bau}/changelog.gz"
-      DEPENDS "${doku_bau}/changelog" VERBATIM)
-    list(APPEND gepackt "${doku_bau}/changelog.gz")
+    statistik_packe("${doku_bau}/changelog")
     foreach(paket statistik libeinundausgabe-dev)
       install(FILES "${doku_bau}/copyright" "${doku_bau}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${paket}"
         COMPONENT debian-${paket} EXCLUDE_FROM_ALL)

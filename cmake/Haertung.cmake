@@ -6,7 +6,6 @@
 # DEP and high-entropy flags are on by default and are asked for anyway.
 # Each option is used only where the toolchain takes it.
 include(CheckCXXCompilerFlag)
-include(CheckLinkerFlag)
 
 option(STATISTIK_HAERTUNG "Harden the optimised builds (stack protector, _FORTIFY_SOURCE, RELRO)" ON)
 if(NOT STATISTIK_HAERTUNG)
@@ -24,14 +23,8 @@ endif()
 add_compile_options("$<${optimiert}:-U_FORTIFY_SOURCE>" "$<${optimiert}:-D_FORTIFY_SOURCE=2>")
 
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  check_linker_flag(CXX "-Wl,-z,relro,-z,now" STATISTIK_KANN_RELRO)
-  if(STATISTIK_KANN_RELRO)
-    add_link_options("LINKER:-z,relro,-z,now")
-  endif()
+  statistik_linkeroption(STATISTIK_KANN_RELRO "-z,relro,-z,now")
 endif()
 if(WIN32)
-  check_linker_flag(CXX "-Wl,--dynamicbase,--nxcompat,--high-entropy-va" STATISTIK_KANN_ASLR)
-  if(STATISTIK_KANN_ASLR)
-    add_link_options("LINKER:--dynamicbase,--nxcompat,--high-entropy-va")
-  endif()
+  statistik_linkeroption(STATISTIK_KANN_ASLR "--dynamicbase,--nxcompat,--high-entropy-va")
 endif()

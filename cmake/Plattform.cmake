@@ -48,3 +48,11 @@ function(statistik_statisch ziel)
     message(WARNING "This toolchain cannot link statically; ${ziel} is linked dynamically")
   endif()
 endfunction()
+
+# Adds the linker options, written as for -Wl, where the linker takes them.
+function(statistik_linkeroption merker optionen)
+  check_linker_flag(CXX "-Wl,${optionen}" ${merker})
+  if(${merker})
+    add_link_options("LINKER:${optionen}")
+  endif()
+endfunction()
