@@ -35,9 +35,10 @@ done
 pruefeRaten "$ablage/bau-zahlenraten/zahlenraten"
 
 # Without CMake: the compiler and pkg-config alone.
-PKG_CONFIG_PATH="$ablage/linux/lib/pkgconfig" \
-  c++ -std=c++20 -o "$ablage/kassenzettel-pc" beispiele/kassenzettel/kassenzettel.cpp \
-  $(PKG_CONFIG_PATH="$ablage/linux/lib/pkgconfig" pkg-config --cflags --libs einUndAusgabe)
+PKG_CONFIG_PATH=$(dirname "$(find "$ablage/linux" -name einUndAusgabe.pc)")
+export PKG_CONFIG_PATH
+c++ -std=c++20 -o "$ablage/kassenzettel-pc" beispiele/kassenzettel/kassenzettel.cpp \
+  $(pkg-config --cflags --libs einUndAusgabe)
 ./ci/vergleiche.sh beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/kassenzettel-pc"
 
 echo "== the examples for Windows"
