@@ -1,7 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds statistik.exe and its .zip with MinGW-w64 and checks the program
-# under Wine, byte for byte against what the Linux build must write: the
+# Builds statistik.exe and its .zip with MinGW-w64 and checks them under Wine:
+# first the library's own tests, built for Windows (those that need no POSIX
+# calls), then the program byte for byte against what the Linux build must
+# write: the
 # README's example session and 20,000 random values in every form compared
 # with the Linux build's output, each from a file and a pipe, then the
 # end-to-end tests of the test build (every dialogue from a file, a pipe, a
@@ -49,6 +51,10 @@ if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kern
   echo "statistik.exe needs DLLs beyond Windows' own" >&2
   exit 1
 fi
+
+echo "the library's tests, built for Windows:"
+cmake --workflow --preset windows-test >"$WINEPREFIX/bibliothekstests.log" 2>&1 || { tail -n 60 "$WINEPREFIX/bibliothekstests.log"; exit 1; }
+grep -E 'tests passed|Skipped' "$WINEPREFIX/bibliothekstests.log"
 
 starter="$WINEPREFIX/statistik"
 printf '#!/bin/sh\nexec wine %s\n' "$programm" >"$starter"

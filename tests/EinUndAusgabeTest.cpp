@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -93,6 +96,37 @@ TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   EXPECT_EQ(FangeAusgabe([&] { io.Schliessen(); }), kSchluss);
   EXPECT_EQ(io.LeseString(), "noch eine");
   EXPECT_EQ(io.LeseString(), "");
+}
+
+// FormatiertAusgeben on standard output: one text in one piece, and a format
+// known only at run time that does not fit its values writes nothing.
+TEST(EinUndAusgabe, FormatiertAusgebenSchreibtDenText) {
+  const EinUndAusgabe io = New();
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("Wert: %d, Schnitt: %f, Name: %s\n", 42, 0.75, "Anna"); }),
+            "Wert: 42, Schnitt: 0.750000, Name: Anna\n");
+  const std::string lang(100'000, 'x');
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("%s|%5.1f", lang, -2.25); }), lang + "| -2.2");
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1); }), "");
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
+}
+
+// A program that takes its locale from the environment (setlocale with "")
+// gets a decimal comma from printf in German; FormatiertAusgeben keeps the point.
+TEST(EinUndAusgabe, FormatiertAusgebenImDeutschenGebietsschema) {
+  const std::string vorher = std::setlocale(LC_ALL, nullptr);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    ::unsetenv("LC_ALL");
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+  }
+  char deutsch[32];
+  std::snprintf(deutsch, sizeof deutsch, "%.2f", 1234.5);
+  const EinUndAusgabe io = New();
+  const std::string text = FangeAusgabe([&] { io.FormatiertAusgeben("%.2f %e %g %#a", 1234.5, 0.25, 1e6, 3.0); });
+  std::setlocale(LC_ALL, vorher.c_str());
+  ::unsetenv("LC_ALL");
+  EXPECT_STREQ(deutsch, "1234,50") << "the German locale is not in effect";
+  EXPECT_EQ(text, "1234.50 2.500000e-01 1e+06 0x1.8p+1");
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// FormatiertAusgeben against the C library's snprintf, conversion by
-// conversion, over combinations of flags, widths, precisions and values; in a
-// German locale too; and what it does with formats that do not fit.
+// The text of FormatiertAusgeben against the C library's snprintf,
+// conversion by conversion, over combinations of flags, widths, precisions
+// and values, and what it does with formats that do not fit. (On standard
+// output and in a German locale: EinUndAusgabeTest.cpp.)
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Umleitung.h"
 #include "einUndAusgabe/EinUndAusgabe.h"
 
 namespace {
@@ -39,6 +39,35 @@ std::string mitSnprintf(const std::string& format, T wert) {
   return text;
 }
 
+// snprintf serves as the reference only where it writes what C prescribes;
+// MinGW's, for one, puts a blank before an unsigned %u with the space flag
+// and drops the width of some %g. Gives what it gets wrong, or nothing.
+std::optional<std::string> snprintfWeichtAb() {
+  const struct {
+    std::string format;
+    double wert;
+    bool ganz;
+    const char* soll;
+  } proben[] = {
+      {"% u", 0, true, "0"},
+      {"%27.40g", 1e21, false, "     1000000000000000000000"},
+      {"%e", 1, false, "1.000000e+00"},
+      {"%a", 1, false, "0x1p+0"},
+      {"%#.3g", 1, false, "1.00"},
+      {"%-+8.2f|", 2.5, false, "+2.50   |"},
+  };
+  for (const auto& probe : proben) {
+    const std::string ist = probe.ganz ? mitSnprintf(probe.format, static_cast<unsigned>(probe.wert)) : mitSnprintf(probe.format, probe.wert);
+    if (ist != probe.soll) return "\"" + probe.format + "\" gives \"" + ist + "\" instead of \"" + probe.soll + "\"";
+  }
+  return std::nullopt;
+}
+
+#define REFERENZ_PRUEFEN()                                                                          \
+  if (const auto abweichung = snprintfWeichtAb()) {                                                  \
+    GTEST_SKIP() << "this C library's snprintf is no reference: " << *abweichung;                    \
+  }
+
 const std::vector<std::string> kSchalter = {"", "-", "+", " ", "#", "0", "-+", "+0", " 0", "#0", "-#", "+ ", "-0", "#+0"};
 const std::vector<std::string> kBreiten = {"", "1", "8", "27"};
 
@@ -55,6 +84,7 @@ bool erlaubt(const std::string& schalter, char art, const std::string& genauigke
 }
 
 TEST(Format, GanzzahlenWieSnprintf) {
+  REFERENZ_PRUEFEN();
   const std::vector<long long> werte = {0, 1, -1, 7, 42, -42, 255, -255, 65'536, std::numeric_limits<long long>::max(),
                                         std::numeric_limits<long long>::min()};
   std::size_t verglichen = 0;
@@ -97,6 +127,7 @@ TEST(Format, NegativeWerteSchmalerTypenAlsVorzeichenlos) {
 }
 
 TEST(Format, GleitkommazahlenWieSnprintf) {
+  REFERENZ_PRUEFEN();
   const double kKlein = std::numeric_limits<double>::denorm_min();
   const std::vector<double> werte = {0.0, -0.0, 1, -1.5, 0.1, 0.5, 2.5, 123.456, 1e-5, 9.9999995, 0.00001234, 99999.95,
                                      123456789.0, 1e21, 1e300, -1e-300, kKlein, std::numeric_limits<double>::max(),
@@ -126,6 +157,7 @@ TEST(Format, GleitkommazahlenWieSnprintf) {
 }
 
 TEST(Format, TexteUndZeichenWieSnprintf) {
+  REFERENZ_PRUEFEN();
   for (const std::string schalter : {"", "-"}) {
     for (const auto& breite : kBreiten) {
       for (const std::string genauigkeit : {"", ".", ".0", ".2", ".10"}) {
@@ -171,39 +203,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
     EXPECT_FALSE(Formatiere(text, format, werte)) << format;
     EXPECT_EQ(text, "vorher") << format;
   }
-  const EinUndAusgabe io = New();
-  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1); }), "");
-  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
-}
-
-// The call as a learner writes it, on standard output.
-TEST(Format, FormatiertAusgebenSchreibtDenText) {
-  const EinUndAusgabe io = New();
-  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("Wert: %d, Schnitt: %f, Name: %s\n", 42, 0.75, "Anna"); }),
-            "Wert: 42, Schnitt: 0.750000, Name: Anna\n");
-  const std::string lang(100'000, 'x');
-  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("%s|%5.1f", lang, -2.25); }), lang + "| -2.2");
-}
-
-// A program that takes its locale from the environment (setlocale with "")
-// gets a decimal comma from printf in German; FormatiertAusgeben keeps the point.
-TEST(Format, DeutschesGebietsschemaAendertNichts) {
-  const std::string vorher = std::setlocale(LC_ALL, nullptr);
-  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
-  if (std::setlocale(LC_ALL, "") == nullptr) {
-    ::unsetenv("LC_ALL");
-    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
-  }
-  const std::string deutsch = mitSnprintf("%.2f", 1234.5);
-  std::string text;
-  const std::vector<Formatwert> werte = {Formatwert::Aus(1234.5), Formatwert::Aus(0.25), Formatwert::Aus(1e6),
-                                         Formatwert::Aus(3.0)};
-  const bool ok = Formatiere(text, "%.2f %e %g %#a", werte);
-  std::setlocale(LC_ALL, vorher.c_str());
-  ::unsetenv("LC_ALL");
-  EXPECT_EQ(deutsch, "1234,50") << "the German locale is not in effect";
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(text, "1234.50 2.500000e-01 1e+06 0x1.8p+1");
 }
 
 }  // namespace
