@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
-#include <algorithm>
-
 #include "einUndAusgabe/Konsole.h"
 #include "einUndAusgabe/Zahl.h"
+#include "einUndAusgabe/Zeichen.h"
 #include "einUndAusgabe/Zeilenleser.h"
 #include "einUndAusgabe/Zufallsquelle.h"
 
@@ -18,12 +17,6 @@ constexpr std::int64_t kGanzzahlFehlwert = -1;
 // Standard input has one reader for the whole process: what one reading
 // fetched ahead belongs to the next reading, whichever object makes it.
 Zeilenleser standardeingabe(LeseStandardeingabe);
-
-bool gleichBisAufGross(std::string_view text, std::string_view wort) {
-  return std::equal(text.begin(), text.end(), wort.begin(), wort.end(), [](char a, char b) {
-    return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
-  });
-}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ std::int64_t EinUndAusgabe::LeseInteger() const {
   return GanzzahlAusText(standardeingabe.LeseAnsicht()).value_or(kGanzzahlFehlwert);
 }
 
-bool EinUndAusgabe::LeseBoolean() const { return gleichBisAufGross(standardeingabe.LeseAnsicht(), "true"); }
+bool EinUndAusgabe::LeseBoolean() const { return GleichBisAufGross(standardeingabe.LeseAnsicht(), "true"); }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   if (bis < von) return von;

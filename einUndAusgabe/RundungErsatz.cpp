@@ -17,6 +17,7 @@
 #endif
 
 #include "einUndAusgabe/Rundung.h"
+#include "einUndAusgabe/Zeichen.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ locale_t cLocale() {
 constexpr std::size_t kGesammelteHexziffern = 15;
 static_assert(4 * kGesammelteHexziffern - 3 >= std::numeric_limits<double>::digits + 2);
 static_assert(4 * kGesammelteHexziffern <= 64);
-
-unsigned hexwert(char ziffer) {
-  if (ziffer <= '9') return static_cast<unsigned>(ziffer - '0');
-  return static_cast<unsigned>((ziffer | 0x20) - 'a' + 10);
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ T RundeHexadezimal(std::string_view ziffern, std::int64_t exponent) {
 
   const std::size_t gesammelt = std::min(ziffern.size(), kGesammelteHexziffern);
   std::uint64_t mantisse = 0;
-  for (const char ziffer : ziffern.substr(0, gesammelt)) mantisse = mantisse * 16 + hexwert(ziffer);
+  for (const char ziffer : ziffern.substr(0, gesammelt)) mantisse = mantisse * 16 + Ziffernwert(ziffer);
   bool dahinter = ziffern.find_first_not_of('0', gesammelt) != std::string_view::npos;
   exponent += 4 * static_cast<std::int64_t>(ziffern.size() - gesammelt);
 

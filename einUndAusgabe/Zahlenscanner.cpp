@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/Zahl.h"
+#include "einUndAusgabe/Zeichen.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,12 +27,6 @@ bool istBuchstabe(char zeichen) { return (zeichen >= 'a' && zeichen <= 'z') || (
 template <bool hex>
 bool istZiffer(char zeichen) {
   return istDezimalziffer(zeichen) || (hex && ((zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F')));
-}
-
-bool gleichBisAufGross(std::string_view text, std::string_view wort) {
-  return std::equal(text.begin(), text.end(), wort.begin(), wort.end(), [](char a, char b) {
-    return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
-  });
 }
 
 class Abtaster {
@@ -88,11 +83,11 @@ class Abtaster {
 std::optional<GeschriebeneZahl> erkenneWort(std::string_view wort, bool minus, bool vorzeichen) {
   GeschriebeneZahl zahl;
   zahl.negativ = minus;
-  if (gleichBisAufGross(wort, "inf") || gleichBisAufGross(wort, "infinity")) {
+  if (GleichBisAufGross(wort, "inf") || GleichBisAufGross(wort, "infinity")) {
     zahl.art = Zahlart::Unendlich;
     return zahl;
   }
-  if (gleichBisAufGross(wort, "nan") && !vorzeichen) {
+  if (GleichBisAufGross(wort, "nan") && !vorzeichen) {
     zahl.art = Zahlart::NaN;
     return zahl;
   }

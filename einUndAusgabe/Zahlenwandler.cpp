@@ -8,6 +8,7 @@
 
 #include "einUndAusgabe/Rundung.h"
 #include "einUndAusgabe/Zahl.h"
+#include "einUndAusgabe/Zeichen.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl) {
   std::uint64_t betrag = 0;
   for (const char zeichen : zahl.ziffern) {
     if (zeichen == '_') continue;
-    const std::uint64_t ziffer = zeichen <= '9' ? static_cast<std::uint64_t>(zeichen - '0')
-                                                : static_cast<std::uint64_t>((zeichen | 0x20) - 'a' + 10);
+    const std::uint64_t ziffer = Ziffernwert(zeichen);
     if (betrag > (erlaubt - ziffer) / basis) return std::nullopt;
     betrag = betrag * basis + ziffer;
   }
