@@ -4,13 +4,13 @@
 // -1, a line that is no number, or the end of input ends the dialogue.
 
 #include <bit>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "einUndAusgabe/EinUndAusgabe.h"
-#include "einUndAusgabe/Festkomma.h"
-#include "einUndAusgabe/Konsole.h"
+#include <einUndAusgabe/EinUndAusgabe.h>
+#include <einUndAusgabe/Festkomma.h>
 
 namespace {
 
@@ -20,10 +20,10 @@ constexpr double kObergrenze = 100;
 // The value that ends the dialogue; every unreadable line reads as it, too.
 constexpr double kEnde = -1;
 
-// The text of a value in the statistics line: six decimals, as "%f" gives
-// them, independent of the locale. It is written again only when the value
-// changes, told by its bits so that -0 and 0 stay apart: the smallest and the
-// largest value change far less often than they are shown.
+// The text of a value in the statistics line, as "%f" writes it. It is
+// written again only when the value changes, told by its bits so that -0 and
+// 0 stay apart: the smallest and the largest value change far less often
+// than they are shown.
 class Festtext {
  public:
   std::string_view zu(double wert) {
@@ -34,11 +34,11 @@ class Festtext {
  private:
   void schreibe(double wert) {
     bits = std::bit_cast<std::uint64_t>(wert);
-    laenge = static_cast<std::size_t>(SchreibeFestkomma(text, wert) - text);
+    laenge = static_cast<std::size_t>(einUndAusgabe::SchreibeFestkomma(text, wert) - text);
   }
 
-  char text[kFestkommaLaenge];
-  std::size_t laenge = static_cast<std::size_t>(SchreibeFestkomma(text, 0.0) - text);
+  char text[einUndAusgabe::kFestkommaLaenge];
+  std::size_t laenge = static_cast<std::size_t>(einUndAusgabe::SchreibeFestkomma(text, 0.0) - text);
   std::uint64_t bits = 0;  // of +0.0
 };
 
@@ -47,17 +47,18 @@ char* haengeAn(char* ziel, std::string_view text) {
   return ziel + text.size();
 }
 
-// Written in one piece straight to standard output; a failed write is lost.
+// "Minimum: %f  Maximum: %f  Schnitt: %f\n", written in one piece straight
+// to standard output; a failed write is lost.
 void schreibeStatistik(std::string_view min, std::string_view max, double schnitt) {
-  char zeile[3 * kFestkommaLaenge + 32];  // the three numbers and the words
+  char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];  // the three numbers and the words
   char* ende = haengeAn(zeile, "Minimum: ");
   ende = haengeAn(ende, min);
   ende = haengeAn(ende, "  Maximum: ");
   ende = haengeAn(ende, max);
   ende = haengeAn(ende, "  Schnitt: ");
-  ende = SchreibeFestkomma(ende, schnitt);
+  ende = einUndAusgabe::SchreibeFestkomma(ende, schnitt);
   *ende++ = '\n';
-  SchreibeStandardausgabe({zeile, static_cast<std::size_t>(ende - zeile)});
+  einUndAusgabe::Schreibe({zeile, static_cast<std::size_t>(ende - zeile)});
 }
 
 void werteAuswerten() {
@@ -92,6 +93,12 @@ void werteAuswerten() {
 }  // namespace
 
 int main() {
+#ifdef SIGPIPE
+  // When the reader of a pipe on standard output goes away, the writes fail
+  // and are lost, and the dialogue runs on to its end, as with any other
+  // output that fails.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   werteAuswerten();
   EinUndAusgabe io = New();
   io.Schliessen();

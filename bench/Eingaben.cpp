@@ -4,22 +4,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-// splitmix64: the same numbers from every compiler and standard library,
-// unlike the distributions of <random>.
-std::uint64_t weiter(std::uint64_t& zustand) {
-  std::uint64_t z = (zustand += 0x9e3779b97f4a7c15);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-  return z ^ (z >> 31);
-}
+using einUndAusgabe::intern::Splitmix64;
 
 struct Zufall {
-  std::uint64_t& zustand;
-  std::uint64_t bis(std::uint64_t grenze) { return weiter(zustand) % grenze; }  // [0, grenze)
+  Splitmix64& erzeuger;
+  std::uint64_t bis(std::uint64_t grenze) { return erzeuger.Naechste() % grenze; }  // [0, grenze)
   bool mitWahrscheinlichkeit(unsigned prozent) { return bis(100) < prozent; }
+  template <std::size_t N>
+  const char* eines(const char* const (&auswahl)[N]) { return auswahl[bis(N)]; }
   void ziffern(std::string& text, std::uint64_t anzahl) {
     for (std::uint64_t i = 0; i < anzahl; ++i) text += static_cast<char>('0' + bis(10));
   }
@@ -46,34 +42,80 @@ std::string langziffern(Zufall zufall) {
   return text;
 }
 
-std::string hexadezimal(Zufall zufall) {
-  // A uniform 53-bit mantissa, scaled below 2^7; values in (100, 128) are
-  // skipped by the dialogue like any value outside the range.
+// A uniform 53-bit mantissa, scaled below 2^hoechstens, in the %a form.
+std::string hexadezimal(Zufall zufall, int hoechstens) {
   const auto mantisse = static_cast<double>(zufall.bis(std::uint64_t{1} << 53));
-  double wert = std::ldexp(mantisse, -53 + 7 - static_cast<int>(zufall.bis(12)));
-  if (zufall.mitWahrscheinlichkeit(50)) wert = -wert;
+  const double wert = std::ldexp(mantisse, -53 + hoechstens - static_cast<int>(zufall.bis(12)));
   char text[64];
   std::snprintf(text, sizeof text, "%a", wert);
   return text;
 }
 
+// Decimals of up to three integer digits and 24 fraction digits, a fifth of
+// them with an exponent; hexadecimals below 256; single underscores between
+// two digits here and there; the words and the extremes now and then.
+std::string formen(Zufall zufall) {
+  if (zufall.mitWahrscheinlichkeit(2)) return zufall.eines({"inf", "-Infinity", "nan", "NaN", "1e-400", "-0"});
+  std::string text;
+  if (zufall.mitWahrscheinlichkeit(28)) {
+    text = hexadezimal(zufall, 8);
+  } else {
+    std::uint64_t grenze = 1;
+    for (std::uint64_t stellen = 1 + zufall.bis(3); stellen > 0; --stellen) grenze *= 10;
+    text = std::to_string(zufall.bis(grenze));
+    std::string bruch;
+    zufall.ziffern(bruch, zufall.bis(25));
+    if (!bruch.empty() || zufall.mitWahrscheinlichkeit(10)) text += "." + bruch;
+    if (zufall.mitWahrscheinlichkeit(20)) {
+      text += zufall.eines({"e", "E"});
+      text += zufall.eines({"", "+", "-"});
+      text += std::to_string(zufall.bis(30));
+    }
+  }
+  if (zufall.mitWahrscheinlichkeit(20)) {
+    std::string getrennt(1, text[0]);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      const auto ziffer = [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; };
+      if (ziffer(text[i - 1]) && ziffer(text[i]) && zufall.mitWahrscheinlichkeit(10)) getrennt += '_';
+      getrennt += text[i];
+    }
+    text = getrennt;
+  }
+  return zufall.eines({"", "-", "+"}) + text;
+}
+
+// The value of a line, separators left out: what the program reads it as.
+double wert(std::string zeile) {
+  std::erase(zeile, '_');
+  return std::strtod(zeile.c_str(), nullptr);
+}
+
 }  // namespace
 
-std::optional<Wertart> WertartAusName(std::string_view name) {
-  if (name == "realistisch") return Wertart::Realistisch;
-  if (name == "langziffern") return Wertart::Langziffern;
-  if (name == "hexadezimal") return Wertart::Hexadezimal;
+std::optional<Zeilenart> ZeilenartAusName(std::string_view name) {
+  if (name == "realistisch") return Zeilenart::Realistisch;
+  if (name == "langziffern") return Zeilenart::Langziffern;
+  if (name == "hexadezimal") return Zeilenart::Hexadezimal;
+  if (name == "formen") return Zeilenart::Formen;
   return std::nullopt;
 }
 
-Eingaben::Eingaben(Wertart art, std::uint64_t saat) : art(art), zustand(saat) {}
+Eingaben::Eingaben(Zeilenart art, std::uint64_t saat) : art(art), erzeuger(saat) {}
 
 std::string Eingaben::Naechste() {
   for (;;) {
-    const Zufall zufall{zustand};
-    std::string zeile = art == Wertart::Realistisch   ? realistisch(zufall)
-                        : art == Wertart::Langziffern ? langziffern(zufall)
-                                                         : hexadezimal(zufall);
-    if (std::strtod(zeile.c_str(), nullptr) != -1) return zeile;
+    Zufall zufall{erzeuger};
+    std::string zeile;
+    switch (art) {
+      case Zeilenart::Realistisch: zeile = realistisch(zufall); break;
+      case Zeilenart::Langziffern: zeile = langziffern(zufall); break;
+      case Zeilenart::Hexadezimal:
+        // Values in (100, 128) are skipped by the dialogue like any value outside the range.
+        zeile = hexadezimal(zufall, 7);
+        if (zufall.mitWahrscheinlichkeit(50)) zeile = "-" + zeile;
+        break;
+      case Zeilenart::Formen: zeile = formen(zufall); break;
+    }
+    if (wert(zeile) != -1) return zeile;
   }
 }

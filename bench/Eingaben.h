@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Deterministic input for the benchmarks, one value per line.
+// Deterministic input, one value per line, for the benchmarks and for
+// comparing two builds of the program byte for byte.
 //   realistisch: decimals with up to six fraction digits, a fifth of them
 //     outside [-100, 100];
 //   langziffern: 17 to 30 significant digits;
-//   hexadezimal: doubles below 128 in size, in the %a form.
+//   hexadezimal: doubles below 128 in size, in the %a form;
+//   formen: every form a number may take: decimals with and without point
+//     and exponent, hexadecimal, separators, signs, the words and values too
+//     small for a double.
 // No line reads as -1, so every line reaches the dialogue.
 #pragma once
 
@@ -12,19 +16,21 @@
 #include <string>
 #include <string_view>
 
+#include "Zufallsquelle.h"
+
 inline constexpr std::uint64_t kStandardsaat = 20261221;
 
-enum class Wertart { Realistisch, Langziffern, Hexadezimal };
+enum class Zeilenart { Realistisch, Langziffern, Hexadezimal, Formen };
 
-std::optional<Wertart> WertartAusName(std::string_view name);
+std::optional<Zeilenart> ZeilenartAusName(std::string_view name);
 
 class Eingaben {
  public:
-  Eingaben(Wertart art, std::uint64_t saat = kStandardsaat);
+  explicit Eingaben(Zeilenart art, std::uint64_t saat = kStandardsaat);
   // The next line, without its line feed.
   std::string Naechste();
 
  private:
-  Wertart art;
-  std::uint64_t zustand;
+  Zeilenart art;
+  einUndAusgabe::intern::Splitmix64 erzeuger;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writes benchmark input: COUNT lines of the given kind, then -1.
-//   statistikEingaben realistisch|langziffern|hexadezimal COUNT [SEED]
+//   statistikEingaben realistisch|langziffern|hexadezimal|formen COUNT [SEED]
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include "Eingaben.h"
 
 int main(int argc, char** argv) {
-  const auto art = argc >= 3 ? WertartAusName(argv[1]) : std::nullopt;
+  const auto art = argc >= 3 ? ZeilenartAusName(argv[1]) : std::nullopt;
   if (!art) {
-    std::fprintf(stderr, "usage: %s realistisch|langziffern|hexadezimal COUNT [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s realistisch|langziffern|hexadezimal|formen COUNT [SEED]\n", argv[0]);
     return 2;
   }
   const unsigned long long anzahl = std::strtoull(argv[2], nullptr, 10);

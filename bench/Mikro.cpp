@@ -11,21 +11,24 @@
 
 #include "Eingaben.h"
 #include "einUndAusgabe/Festkomma.h"
-#include "einUndAusgabe/Zahl.h"
+#include "Zahl.h"
+
+using namespace einUndAusgabe;
+using namespace einUndAusgabe::intern;
 
 namespace {
 
 // Enough different lines that branch predictors cannot learn them.
 constexpr std::size_t kZeilen = 1 << 16;
 
-std::vector<std::string> zeilen(Wertart art) {
+std::vector<std::string> zeilen(Zeilenart art) {
   Eingaben eingaben(art);
   std::vector<std::string> erg(kZeilen);
   for (std::string& zeile : erg) zeile = eingaben.Naechste();
   return erg;
 }
 
-void Umwandlung(benchmark::State& zustand, Wertart art) {
+void Umwandlung(benchmark::State& zustand, Zeilenart art) {
   const std::vector<std::string> texte = zeilen(art);
   std::size_t i = 0;
   for (auto _ : zustand) {
@@ -33,14 +36,14 @@ void Umwandlung(benchmark::State& zustand, Wertart art) {
   }
   zustand.SetItemsProcessed(zustand.iterations());
 }
-BENCHMARK_CAPTURE(Umwandlung, realistisch, Wertart::Realistisch);
-BENCHMARK_CAPTURE(Umwandlung, langziffern, Wertart::Langziffern);
-BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Wertart::Hexadezimal);
+BENCHMARK_CAPTURE(Umwandlung, realistisch, Zeilenart::Realistisch);
+BENCHMARK_CAPTURE(Umwandlung, langziffern, Zeilenart::Langziffern);
+BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Zeilenart::Hexadezimal);
 
 // The values of the realistic input that the dialogue accepts.
 std::vector<double> dialogwerte() {
   std::vector<double> erg;
-  for (const std::string& zeile : zeilen(Wertart::Realistisch)) {
+  for (const std::string& zeile : zeilen(Zeilenart::Realistisch)) {
     const auto wert = ZahlAusText(zeile);
     if (wert && *wert >= -100 && *wert <= 100) erg.push_back(*wert);
   }

@@ -32,7 +32,7 @@ from pathlib import Path
 OBEN = Path(__file__).resolve().parent.parent
 BAU = OBEN / "build" / "bench"
 PROGRAMM = BAU / "statistik"
-REFERENZ = BAU / "bench" / "statistikReferenz"
+LEERLAUF = BAU / "bench" / "statistikLeerlauf"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
 MIKRO = BAU / "bench" / "statistikMikro"
 DATEN = BAU / "daten"
@@ -83,7 +83,7 @@ def hyperfine(befehle, laeufe):
     return [ergebnis["median"] for ergebnis in ergebnisse]
 
 
-def im_wechsel(messe, referenz, programm, runden, aufwaermen=0):
+def im_wechsel(messe, basis, programm, runden, aufwaermen=0):
     """Measures two commands in turn, A B, B A, A B, ..., with messe, which
     takes the commands in their order and gives their times. Gives the median
     time of each and the median ratio program / reference within a round.
@@ -91,17 +91,17 @@ def im_wechsel(messe, referenz, programm, runden, aufwaermen=0):
     measurements of one round meet nearly the same conditions, so the ratio
     within rounds is far steadier than the times themselves. The first
     aufwaermen rounds only warm the caches."""
-    zeiten = {referenz: [], programm: []}
+    zeiten = {basis: [], programm: []}
     verhaeltnisse = []
     for runde in range(aufwaermen + runden):
-        reihenfolge = [referenz, programm] if runde % 2 == 0 else [programm, referenz]
+        reihenfolge = [basis, programm] if runde % 2 == 0 else [programm, basis]
         runde_zeiten = dict(zip(reihenfolge, messe(reihenfolge)))
         if runde < aufwaermen:
             continue
         for befehl, dauer in runde_zeiten.items():
             zeiten[befehl].append(dauer)
-        verhaeltnisse.append(runde_zeiten[programm] / runde_zeiten[referenz])
-    return (statistics.median(zeiten[referenz]), statistics.median(zeiten[programm]),
+        verhaeltnisse.append(runde_zeiten[programm] / runde_zeiten[basis])
+    return (statistics.median(zeiten[basis]), statistics.median(zeiten[programm]),
             statistics.median(verhaeltnisse))
 
 
@@ -119,7 +119,7 @@ def durchsatz(datei, laeufe):
     """(reference, statistik, ratio) to /dev/null and to a pipe."""
     ergebnisse = {}
     for ziel, umleitung in (("/dev/null", "> /dev/null"), ("Pipe", "| cat > /dev/null")):
-        ergebnisse[ziel] = im_wechsel(zeiten_mit_shell, f"{REFERENZ} < {datei} {umleitung}",
+        ergebnisse[ziel] = im_wechsel(zeiten_mit_shell, f"{LEERLAUF} < {datei} {umleitung}",
                                       f"{PROGRAMM} < {datei} {umleitung}", laeufe, aufwaermen=2)
     return ergebnisse
 
@@ -192,10 +192,10 @@ def main():
         zeilen.append((messung, ergebnis, ziel, "(Probelauf)" if klein and erfuellt is not None else urteil))
 
     datei = eingabe("realistisch", umfang.durchsatz)
-    for ziel, (referenz, programm, verhaeltnis) in durchsatz(datei, umfang.laeufe).items():
+    for ziel, (basis, programm, verhaeltnis) in durchsatz(datei, umfang.laeufe).items():
         zeile(f"{umfang.durchsatz:,} Werte aus einer Datei nach {ziel} ({umfang.laeufe} Runden)",
-              f"{verhaeltnis:.2f} × Referenz (Mediane: {programm:.3f} s, Referenz {referenz:.3f} s)",
-              f"≤ {DURCHSATZ_ZIEL:.2f} × Referenz", verhaeltnis <= DURCHSATZ_ZIEL)
+              f"{verhaeltnis:.2f} × Leerlauf (Mediane: {programm:.3f} s, Leerlauf {basis:.3f} s)",
+              f"≤ {DURCHSATZ_ZIEL:.2f} × Leerlauf", verhaeltnis <= DURCHSATZ_ZIEL)
 
     je_wert = befehle_je_wert(umfang.befehle)
     zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# What the platform offers, found by trying it at configure time rather than
-# guessed from its name: exact double arithmetic and static linking.
+# What the platform offers the program, found by trying it at configure time
+# rather than guessed from its name: doubles rounded once, and static linking.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
@@ -27,32 +27,28 @@ if(NOT STATISTIK_DOUBLE_GENAU)
   add_compile_options(-msse2 -mfpmath=sse)
 endif()
 
-# Links the program statically where the toolchain can: as a static PIE where
-# it supports that, so the addresses stay random, otherwise fully static (on
-# Windows this takes MinGW's runtime into the program). macOS links nothing
-# statically; there the program stays dynamic, with a note. A static PIE is a
-# kind of ELF file; MinGW's linker takes the option for PE files and ignores it.
-if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  check_linker_flag(CXX -static-pie STATISTIK_KANN_STATIC_PIE)
-endif()
-if(NOT STATISTIK_KANN_STATIC_PIE)
-  check_linker_flag(CXX -static STATISTIK_KANN_STATIC)
-endif()
-function(statistik_statisch ziel)
+# With STATISTIK_STATISCH every program is linked statically where the
+# toolchain can: as a static PIE where it supports that, so the addresses stay
+# random, otherwise fully static (on Windows this takes MinGW's runtime into
+# the program). A statically linked program runs alone on a machine without
+# the compiler's runtime and starts without loading and relocating shared
+# libraries. macOS links nothing statically; there programs stay dynamic. A
+# static PIE is a kind of ELF file; MinGW's linker takes the option for PE
+# files and ignores it.
+if(STATISTIK_STATISCH)
+  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    check_linker_flag(CXX -static-pie STATISTIK_KANN_STATIC_PIE)
+  endif()
   if(STATISTIK_KANN_STATIC_PIE)
-    set_target_properties(${ziel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_link_options(${ziel} PRIVATE -static-pie)
-  elseif(STATISTIK_KANN_STATIC)
-    target_link_options(${ziel} PRIVATE -static)
+    # As a static PIE, everything it links must be position independent.
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_link_options(-static-pie)
   else()
-    message(WARNING "This toolchain cannot link statically; ${ziel} is linked dynamically")
+    check_linker_flag(CXX -static STATISTIK_KANN_STATIC)
+    if(STATISTIK_KANN_STATIC)
+      add_link_options(-static)
+    else()
+      message(WARNING "This toolchain cannot link statically; the programs are linked dynamically")
+    endif()
   endif()
-endfunction()
-
-# Adds the linker options, written as for -Wl, where the linker takes them.
-function(statistik_linkeroption merker optionen)
-  check_linker_flag(CXX "-Wl,${optionen}" ${merker})
-  if(${merker})
-    add_link_options("LINKER:${optionen}")
-  endif()
-endfunction()
+endif()

@@ -1,38 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
-#include "einUndAusgabe/Konsole.h"
-#include "einUndAusgabe/Zahl.h"
-#include "einUndAusgabe/Zeichen.h"
-#include "einUndAusgabe/Zeilenleser.h"
-#include "einUndAusgabe/Zufallsquelle.h"
+#include "Konsole.h"
+#include "Zahl.h"
+#include "Zeilenleser.h"
+#include "Zufallsquelle.h"
+#include "einUndAusgabe/intern/Zeichen.h"
 
 namespace {
+
+using namespace einUndAusgabe::intern;
 
 // What the number readings give for a line that is no number, as in the
 // statistics dialogue, where it ends the input like a typed -1.
 constexpr double kFehlwert = -1;
 constexpr std::int64_t kGanzzahlFehlwert = -1;
 
-// Standard input has one reader for the whole process: what one reading
-// fetched ahead belongs to the next reading, whichever object makes it.
-Zeilenleser standardeingabe(LeseStandardeingabe);
+// Standard input has one reader for the whole process, made at its first
+// use: what one reading fetched ahead belongs to the next reading, whichever
+// object makes it, even one made while the program's globals are built. It
+// is never destroyed, so that a reading from a global's destructor works too.
+constinit Zeilenleser* leser = nullptr;
+
+[[gnu::noinline]] Zeilenleser* macheLeser() { return new Zeilenleser(LeseStandardeingabe); }
+
+Zeilenleser& standardeingabe() {
+  if (leser == nullptr) [[unlikely]] leser = macheLeser();
+  return *leser;
+}
 
 }  // namespace
 
-std::string EinUndAusgabe::LeseString() const { return standardeingabe.LeseZeile(); }
+std::string EinUndAusgabe::LeseString() const { return standardeingabe().LeseZeile(); }
 
-double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe.LeseAnsicht()).value_or(kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe().LeseAnsicht()).value_or(kFehlwert); }
 
 float EinUndAusgabe::LeseFloat() const {
-  return ZahlAusText<float>(standardeingabe.LeseAnsicht()).value_or(static_cast<float>(kFehlwert));
+  return ZahlAusText<float>(standardeingabe().LeseAnsicht()).value_or(static_cast<float>(kFehlwert));
 }
 
 std::int64_t EinUndAusgabe::LeseInteger() const {
-  return GanzzahlAusText(standardeingabe.LeseAnsicht()).value_or(kGanzzahlFehlwert);
+  return GanzzahlAusText(standardeingabe().LeseAnsicht()).value_or(kGanzzahlFehlwert);
 }
 
-bool EinUndAusgabe::LeseBoolean() const { return GleichBisAufGross(standardeingabe.LeseAnsicht(), "true"); }
+bool EinUndAusgabe::LeseBoolean() const { return GleichBisAufGross(standardeingabe().LeseAnsicht(), "true"); }
+
+bool EinUndAusgabe::EingabeZuEnde() const { return standardeingabe().ZuEnde(); }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   if (bis < von) return von;
@@ -50,6 +63,8 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(von) + zahl);
 }
 
+void EinUndAusgabe::LegeZufallFest(std::uint64_t saat) const { einUndAusgabe::intern::LegeZufallFest(saat); }
+
 void EinUndAusgabe::Schliessen() const {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
   Ausgeben("\nmuss anders als bei Ihrem Java-Programm die ");
@@ -58,11 +73,6 @@ void EinUndAusgabe::Schliessen() const {
   LeseString();
 }
 
-void EinUndAusgabe::schreibe(std::string_view text) const { SchreibeStandardausgabe(text); }
-
-void EinUndAusgabe::schreibeFormatiert(std::string_view format, std::span<const einUndAusgabe::Formatwert> werte) const {
-  std::string text;
-  if (einUndAusgabe::Formatiere(text, format, werte)) schreibe(text);
-}
-
 EinUndAusgabe New() { return EinUndAusgabe{}; }
+
+void einUndAusgabe::Schreibe(std::string_view text) { SchreibeStandardausgabe(text); }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // EinUndAusgabe: console input and output for small programs, as plain as in
-// a first Java course.
+// a first Java course. Needs C++20 (g++ and clang++: -std=c++20).
 //
 //   #include <einUndAusgabe/EinUndAusgabe.h>
 //
@@ -8,7 +8,7 @@
 //     EinUndAusgabe io = New();
 //     io.Ausgeben("Wie alt sind Sie? ");
 //     const std::int64_t alter = io.LeseInteger();
-//     io.FormatiertAusgeben("In zehn Jahren sind Sie %d.\n", alter + 10);
+//     if (alter >= 0 && alter <= 150) io.FormatiertAusgeben("In zehn Jahren sind Sie %d.\n", alter + 10);
 //     io.Schliessen();
 //   }
 //
@@ -17,60 +17,84 @@
 // are no exceptions and no error codes. A failed write loses its text
 // without a word; a reading that fails gives a fixed value (the empty text,
 // -1, false), which the caller cannot tell from the same value typed.
+// EingabeZuEnde tells whether a reading found the input at its end.
 //
-// Every output call hands its whole text to the operating system in one
-// write before it returns; nothing is buffered, so a prompt without a line
-// break is on the screen before the next reading waits.
+// Writing: every output call hands its whole text to the operating system
+// in one write before it returns; nothing is buffered, so a prompt without a
+// line break is on the screen before the next reading waits. When standard
+// output is a pipe whose reader has gone, the program gets the signal that
+// any program gets there (SIGPIPE), which ends it unless the program has
+// chosen to ignore it; the library leaves the signals alone.
 //
-// Every reading takes one line: the bytes up to the next line feed, without
-// it and without one carriage return before it (Windows line ends). A line
-// of 65,536 bytes or more reads as the empty line, and the rest of it as the
-// next one. At the end of input (Ctrl-D at a terminal, Ctrl-Z and Return at a
-// Windows console) a reading gives what came so far, or the empty text. What
-// one reading fetched beyond its line is kept for the next, so no line of a
-// file or pipe is lost. Several objects may exist; they share standard input.
+// Reading: every reading takes one line, the bytes up to the next line feed,
+// without it and without one carriage return directly before it (Windows
+// line ends). A line may hold at most 65,535 bytes before its line feed: once
+// 65,536 bytes have come without one, the reading gives the empty text, and
+// the rest of that long line is what the next reading gets. At the end of
+// input (Ctrl-D at a terminal, Ctrl-Z and Return at a Windows console) a
+// reading gives what came of the line so far, or the empty text. What one
+// reading fetched beyond its line is kept for the next one, so no line of a
+// file or pipe is lost; several objects may exist, and they share standard
+// input.
+//
+// Do not mix these operations with std::cin or std::cout (or scanf and
+// printf) in one program: the library reads standard input ahead in blocks,
+// so std::cin would not see what it took, and std::cout keeps its text in a
+// buffer of its own, so it would come out of order with the library's.
 //
 // One thread at a time may call these operations.
 #pragma once
 
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
+// One message, and none of the errors that the rest would give.
+#error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
+#else
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "einUndAusgabe/Format.h"
+#include "Format.h"
 
 class EinUndAusgabe {
  public:
   // Writes the text form of s and adds nothing: texts byte for byte, single
   // characters as they are, truth values as "true" or "false", numbers in
-  // their shortest form that reads back the same ("0.1", "1e+300").
+  // their shortest form that LeseDouble, LeseFloat or LeseInteger reads back
+  // as the same value ("0.1", "1e+300", "-0", "inf", "nan").
   template <class T>
   void Ausgeben(const T& s) const;
 
-  // Writes the values by a printf format, in the C locale whatever locale
-  // the program runs in (Format.h lists the conversions):
+  // Writes the values by a printf format (Format.h lists what it takes):
   //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
-  // A format written in the call that does not fit its values does not
-  // compile. A format known only at run time goes in as
-  // einUndAusgabe::Laufzeitformat{text}; if it does not fit, nothing is
-  // written.
   template <class... Werte>
   void FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const;
 
   // The next line, as described above.
   std::string LeseString() const;
 
-  // The line as a number: an optional sign; decimal digits with at most one
-  // point and an optional exponent ("-3.5", ".5", "1e-3"); or "0x",
-  // hexadecimal digits and a binary exponent ("0x1.8p3"); single underscores
-  // between digits ("1_000"); "inf", "infinity" and "nan" in any letter case
-  // (nan without a sign). Nothing may stand before or after it, not even a
-  // blank. Rounded once to the nearest double; a value too small gives zero
-  // or the nearest tiny value. -1 for every other line and for a value
-  // beyond the range of a double.
+  // The line as a number, rounded once to the nearest double. A number is:
+  // - an optional sign (+ or -), then decimal digits with at most one point
+  //   and at least one digit, then optionally an exponent: e or E, an
+  //   optional sign and digits ("5", "-3.5", ".5", "5.", "1e-3", "1E+2");
+  // - or an optional sign, then 0x or 0X, hexadecimal digits in either case
+  //   with at most one point, and a compulsory binary exponent: p or P, an
+  //   optional sign and decimal digits ("0x1.8p3" is 12);
+  // - with single underscores between two digits, in the mantissa and the
+  //   exponent, and directly after 0x ("1_000", "1e0_2", "0x_1p0"); not
+  //   first, last, doubled, or beside a point, an exponent letter or a sign;
+  // - or one of the words inf and infinity with an optional sign, or nan
+  //   without one, in any letter case.
+  // The whole line is the number: nothing before or after it, not a blank,
+  // not a tab. A decimal comma is no number ("3,20" gives -1: write 3.20).
+  // A value too small for a double gives the nearest tiny value, or a zero
+  // with the sign written ("1e-400" gives 0). -1 for every other line, for a
+  // value beyond the range of a double ("1e400"), and at the end of input.
   double LeseDouble() const;
 
   // As LeseDouble, rounded once to the nearest float (not first to a double);
@@ -82,9 +106,19 @@ class EinUndAusgabe {
   // number outside [-9223372036854775808, 9223372036854775807].
   std::int64_t LeseInteger() const;
 
-  // true for the line "true", in any letter case (the words Ausgeben writes
-  // for truth values); false for every other line.
+  // true for the line "true", in any letter case (the word Ausgeben writes
+  // for true); false for every other line.
   bool LeseBoolean() const;
+
+  // Whether the last reading (of any object) found no line because standard
+  // input had ended (a file or pipe at its end, the end-of-input key at a
+  // console) or could not be read, before any byte of a line came. An empty
+  // line, a line that is no number and a last line without a line feed are
+  // lines: after them it is false. A loop that asks until it gets an answer
+  // stops with it:
+  //   std::int64_t tipp = io.LeseInteger();
+  //   if (io.EingabeZuEnde()) break;
+  bool EingabeZuEnde() const;
 
   // A random whole number from von to bis, both included, each one equally
   // likely. The numbers come from a generator that draws its seed from the
@@ -92,40 +126,62 @@ class EinUndAusgabe {
   // is von.
   std::int64_t Zufall(std::int64_t von, std::int64_t bis) const;
 
+  // Starts the numbers of Zufall anew from the given seed, so that a program
+  // draws the same numbers on every run and every platform: for testing a
+  // game. Without it, every run draws others.
+  void LegeZufallFest(std::uint64_t saat) const;
+
   // Writes a closing note, then waits for one line of input (the Return key),
   // so that a console window opened for the program stays open until then.
   void Schliessen() const;
-
- private:
-  void schreibe(std::string_view text) const;
-  void schreibeFormatiert(std::string_view format, std::span<const einUndAusgabe::Formatwert> werte) const;
 };
 
 // Makes a console object.
 EinUndAusgabe New();
 
+namespace einUndAusgabe {
+
+// Writes the text to standard output in one write, as Ausgeben does, without
+// an object.
+void Schreibe(std::string_view text);
+
+}  // namespace einUndAusgabe
+
 template <class T>
 void EinUndAusgabe::Ausgeben(const T& s) const {
   if constexpr (std::is_same_v<T, char>) {
-    schreibe(std::string_view(&s, 1));
+    einUndAusgabe::Schreibe(std::string_view(&s, 1));
   } else if constexpr (std::is_same_v<T, bool>) {
-    schreibe(s ? "true" : "false");
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    char text[64];  // enough for the shortest form of any arithmetic value
+    einUndAusgabe::Schreibe(s ? "true" : "false");
+  } else if constexpr (std::is_floating_point_v<T>) {
+    // Every NaN as "nan", which reads back as NaN; with its sign it would not.
+    if (std::isnan(s)) {
+      einUndAusgabe::Schreibe("nan");
+      return;
+    }
+    char text[64];  // enough for the shortest form of any floating-point value
     const auto [ende, fehler] = std::to_chars(text, text + sizeof text, s);
-    if (fehler == std::errc{}) schreibe(std::string_view(text, ende));
+    if (fehler == std::errc{}) einUndAusgabe::Schreibe(std::string_view(text, ende));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    char text[64];  // and of any integer
+    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, s);
+    if (fehler == std::errc{}) einUndAusgabe::Schreibe(std::string_view(text, ende));
   } else if constexpr (std::is_convertible_v<const T&, const char*>) {
     const char* text = s;
-    if (text != nullptr) schreibe(text);
+    if (text != nullptr) einUndAusgabe::Schreibe(text);
   } else {
     static_assert(std::is_convertible_v<const T&, std::string_view>,
-                  "Ausgeben takes texts, characters, truth values and numbers");
-    schreibe(std::string_view(s));
+                  "Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen (Ausgeben takes texts, characters, truth "
+                  "values and numbers)");
+    einUndAusgabe::Schreibe(std::string_view(s));
   }
 }
 
 template <class... Werte>
 void EinUndAusgabe::FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const {
-  const std::array<einUndAusgabe::Formatwert, sizeof...(Werte)> alle = {einUndAusgabe::Formatwert::Aus(werte)...};
-  schreibeFormatiert(format.text, alle);
+  const std::array<einUndAusgabe::intern::Formatwert, sizeof...(Werte)> alle = {
+      einUndAusgabe::intern::Formatwert::Aus(werte)...};
+  einUndAusgabe::intern::SchreibeFormatiert(format.text, alle);
 }
+
+#endif  // C++20

@@ -2,19 +2,31 @@
 // A double in fixed-point notation with six decimals, as "%f" writes it in
 // the C locale and as std::to_chars(..., std::chars_format::fixed, 6) does:
 // rounded to nearest from the exact binary value, ties to even, a minus sign
-// whenever the sign bit is set.
+// whenever the sign bit is set ("-0.000000"), no plus sign, no padding. For
+// programs that build a line of numbers themselves and write it in one piece
+// with einUndAusgabe::Schreibe, as fast as the numbers can be written:
+//   char text[einUndAusgabe::kFestkommaLaenge];
+//   const char* ende = einUndAusgabe::SchreibeFestkomma(text, 0.75);  // "0.750000"
 #pragma once
 
 #include <cstddef>
 #include <limits>
 
-// Sign, the integer digits of the largest double (309), point and six decimals.
+namespace einUndAusgabe {
+
+// The longest text: sign, the 309 integer digits of the largest double,
+// point and six decimals.
 inline constexpr std::size_t kFestkommaLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6;
+
+// Writes the text of wert at ziel, which must have room for
+// kFestkommaLaenge characters, and gives the end of what it wrote.
+char* SchreibeFestkomma(char* ziel, double wert);
+
+namespace intern {
 
 // Values below 2^kFestkommaGrenzexponent in size take an integer path where
 // the compiler has 128-bit integers; all others go to std::to_chars.
 inline constexpr int kFestkommaGrenzexponent = 32;
 
-// Writes the text of wert at ziel, which must have room for
-// kFestkommaLaenge characters, and gives the end of what it wrote.
-char* SchreibeFestkomma(char* ziel, double wert);
+}  // namespace intern
+}  // namespace einUndAusgabe

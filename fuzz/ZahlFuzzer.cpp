@@ -19,7 +19,9 @@
 
 #include "Referenz.h"
 #include "Zahlhilfen.h"
-#include "einUndAusgabe/Zahl.h"
+#include "Zahl.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

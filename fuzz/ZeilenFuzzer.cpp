@@ -13,7 +13,9 @@
 #include <string_view>
 
 #include "Zeilenmodell.h"
-#include "einUndAusgabe/Zeilenleser.h"
+#include "Zeilenleser.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

@@ -24,6 +24,9 @@
 #include "Umfang.h"
 #include "einUndAusgabe/Festkomma.h"
 
+using namespace einUndAusgabe;
+using namespace einUndAusgabe::intern;
+
 namespace {
 
 // The edge of the formatter's integer path.

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "einUndAusgabe/EinUndAusgabe.h"
+#include "Formatierer.h"
 
 namespace {
 
-using einUndAusgabe::Formatiere;
-using einUndAusgabe::Formatwert;
+using einUndAusgabe::intern::Formatiere;
+using einUndAusgabe::intern::Formatwert;
 
 template <class... Werte>
 std::string formatiert(const std::string& format, const Werte&... werte) {
@@ -172,7 +172,7 @@ TEST(Format, TexteUndZeichenWieSnprintf) {
     }
   }
   EXPECT_EQ(formatiert("100%% %s%%", "sicher"), "100% sicher%");
-  EXPECT_EQ(formatiert("%lld %ld %zu %jd %Lf %lf", 1, 2, 3u, 4, 0.5, 0.25), "1 2 3 4 0.500000 0.250000");
+  EXPECT_EQ(formatiert("%lld %ld %zu %jd %lf", 1, 2, 3u, 4, 0.25), "1 2 3 4 0.250000");
   const char* keinText = nullptr;
   EXPECT_EQ(formatiert("[%s]", keinText), "[]");
   EXPECT_EQ(formatiert("ohne Umwandlung"), "ohne Umwandlung");

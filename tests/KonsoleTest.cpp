@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Raw reads and writes of the standard streams: their retry loops against a
-// kernel played by the test (one byte per write, interruptions, a full
-// non-blocking pipe), and the real calls in this very process, with signals
-// arriving while they block, a failing read and non-blocking descriptors. The
-// program itself installs no signal handler, so there the kernel restarts
-// such calls; a caller that does install one gets EINTR.
+// Raw reads and writes of the standard streams, the real calls in this very
+// process, with signals arriving while they block, a failing read and
+// non-blocking descriptors. The program itself installs no signal handler,
+// so there the kernel restarts such calls; a caller that does install one
+// gets EINTR. (The retry loops against a played kernel:
+// KonsolenschleifenTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -16,103 +16,16 @@
 #include <ctime>
 #include <string>
 #include <thread>
-#include <vector>
 #include <unistd.h>
 
 #include "Umleitung.h"
-#include "einUndAusgabe/Konsole.h"
-#include "einUndAusgabe/KonsolePosix.h"
+#include "Konsole.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A kernel for the retry loops: each call gives the next answer of its list
-// (a byte count, or -1 with that errno), then the last one again; a write
-// that succeeds takes at most that many bytes. It counts calls and how often
-// a call came straight after "would block" without a wait in between.
-struct Spielkernel {
-  struct Antwort {
-    ssize_t anzahl;
-    int fehler = 0;
-  };
-  explicit Spielkernel(std::vector<Antwort> antworten) : antworten(std::move(antworten)) {}
-
-  std::vector<Antwort> antworten;
-  std::string angekommen;
-  std::size_t aufrufe = 0;
-  std::size_t ohneWarten = 0;
-  bool blockiert = false;
-
-  Antwort naechste() {
-    if (blockiert) ++ohneWarten;
-    const Antwort antwort = antworten[std::min(aufrufe++, antworten.size() - 1)];
-    blockiert = antwort.anzahl < 0 && konsole::mussWarten(antwort.fehler);
-    errno = antwort.fehler;
-    return antwort;
-  }
-  ssize_t schreibe(int, const char* text, std::size_t laenge) {
-    const Antwort antwort = naechste();
-    if (antwort.anzahl <= 0) return antwort.anzahl;
-    const auto genommen = std::min(static_cast<std::size_t>(antwort.anzahl), laenge);
-    angekommen.append(text, genommen);
-    return static_cast<ssize_t>(genommen);
-  }
-  ssize_t lies(int, char* ziel, std::size_t laenge) {
-    const Antwort antwort = naechste();
-    if (antwort.anzahl > 0) std::fill_n(ziel, std::min(static_cast<std::size_t>(antwort.anzahl), laenge), 'x');
-    return antwort.anzahl;
-  }
-  void warte(int, short) { blockiert = false; }
-};
-
-TEST(KonsoleSchleifen, SchreibenGibtAllesWeiterAuchByteFuerByte) {
-  const std::string text = Muster(1000);
-  const std::vector<std::vector<Spielkernel::Antwort>> kernels = {
-      {{1}},
-      {{1}, {-1, EINTR}, {1}, {-1, EAGAIN}, {-1, EWOULDBLOCK}, {3}, {-1, EINTR}, {1}},
-      {{999}, {1}},
-      {{-1, EAGAIN}, {-1, EAGAIN}, {-1, EAGAIN}, {7}},
-  };
-  for (const auto& antworten : kernels) {
-    Spielkernel kernel(antworten);
-    konsole::Schreibe(kernel, 1, text);
-    EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
-    EXPECT_EQ(kernel.ohneWarten, 0u) << "tried again at once after \"would block\" instead of waiting";
-  }
-}
-
-TEST(KonsoleSchleifen, SchreibenGibtBeiEinemFehlerAuf) {
-  for (const auto& antworten : std::vector<std::vector<Spielkernel::Antwort>>{
-           {{-1, EPIPE}}, {{-1, ENOSPC}}, {{-1, EBADF}}, {{0}}, {{5}, {-1, EIO}}}) {
-    Spielkernel kernel(antworten);
-    konsole::Schreibe(kernel, 1, Muster(100));
-    EXPECT_EQ(kernel.aufrufe, antworten.size()) << "no write after the failure";
-  }
-}
-
-TEST(KonsoleSchleifen, LesenWiederholtUndWartetUndMeldetFehler) {
-  const struct {
-    std::vector<Spielkernel::Antwort> antworten;
-    std::ptrdiff_t ergebnis;
-  } faelle[] = {
-      {{{5}}, 5},
-      {{{0}}, 0},
-      {{{-1, EINTR}, {-1, EINTR}, {3}}, 3},
-      {{{-1, EAGAIN}, {-1, EINTR}, {-1, EWOULDBLOCK}, {2}}, 2},
-      // A failed read is a failure, not the end of input.
-      {{{-1, EIO}}, -1},
-      {{{-1, EISDIR}}, -1},
-      {{{-1, EINTR}, {-1, EBADF}}, -1},
-  };
-  for (const auto& fall : faelle) {
-    Spielkernel kernel(fall.antworten);
-    char puffer[16];
-    EXPECT_EQ(konsole::Lies(kernel, 0, puffer, sizeof puffer), fall.ergebnis);
-    EXPECT_EQ(kernel.aufrufe, fall.antworten.size());
-    EXPECT_EQ(kernel.ohneWarten, 0u) << "tried again at once after \"would block\" instead of waiting";
-  }
-}
 
 // The CPU time this thread has used so far.
 std::chrono::duration<double> rechenzeit() {

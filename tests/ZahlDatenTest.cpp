@@ -15,7 +15,9 @@
 #include <sstream>
 #include <vector>
 
-#include "einUndAusgabe/Zahl.h"
+#include "Zahl.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

@@ -14,7 +14,9 @@
 
 #include "Referenz.h"
 #include "Umfang.h"
-#include "einUndAusgabe/Zahl.h"
+#include "Zahl.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "Zahlhilfen.h"
-#include "einUndAusgabe/Zahl.h"
+#include "Zahl.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

@@ -7,7 +7,9 @@
 
 #include "Umfang.h"
 #include "Zeilenmodell.h"
-#include "einUndAusgabe/Zeilenleser.h"
+#include "Zeilenleser.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

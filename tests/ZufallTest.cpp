@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "einUndAusgabe/EinUndAusgabe.h"
-#include "einUndAusgabe/Zufallsquelle.h"
+#include "Zufallsquelle.h"
+
+using namespace einUndAusgabe::intern;
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include <optional>
 #include <string_view>
 
+namespace einUndAusgabe::intern {
+
 enum class Zahlart { Dezimal, Hexadezimal, Unendlich, NaN };
 
 // Up to this many decimal digits always fit in 64 bits as one integer.
@@ -95,3 +97,5 @@ std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text);
 std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl);
 
 std::optional<std::int64_t> GanzzahlAusText(std::string_view text);
+
+}  // namespace einUndAusgabe::intern

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The only place that talks to the operating system: raw reads from standard
 // input and raw writes to standard output, with no buffering in between.
+// KonsolePosix.cpp and KonsoleWindows.cpp give them for each kind of system.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+namespace einUndAusgabe::intern {
 
 // Reads at most puffer.size() bytes from standard input. Gives the number of
 // bytes read, 0 at end of input and a negative number when reading fails.
@@ -13,6 +16,7 @@
 std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer);
 
 // Hands the whole text to standard output, continuing after partial writes
-// and interrupted calls. A failing write loses the rest of the text silently
-// and never ends the process (a closed pipe does not raise a signal).
+// and interrupted calls. A failing write loses the rest of the text silently.
 void SchreibeStandardausgabe(std::string_view text);
+
+}  // namespace einUndAusgabe::intern

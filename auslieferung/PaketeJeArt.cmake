@@ -2,12 +2,12 @@
 # Read by cpack once for each kind of package: which parts go into it.
 if(CPACK_GENERATOR STREQUAL "DEB")
   # Debian's copyright file stands for the licence and the notices.
-  set(CPACK_COMPONENTS_ALL programm debian-statistik entwicklung debian-libeinundausgabe-dev)
+  set(CPACK_COMPONENTS_ALL programm debian-statistik EinUndAusgabe debian-libeinundausgabe-dev)
   # Each package's description brings its own first line; the common summary
   # would come before it otherwise.
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_DEFAULT_PACKAGE_DESCRIPTION_SUMMARY}")
 else()
   # One archive or installer with all of it.
   set(CPACK_MONOLITHIC_INSTALL ON)
-  set(CPACK_COMPONENTS_ALL programm entwicklung lizenz)
+  set(CPACK_COMPONENTS_ALL programm EinUndAusgabe lizenz)
 endif()

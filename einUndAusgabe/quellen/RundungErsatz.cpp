@@ -16,8 +16,10 @@
 #include <xlocale.h>
 #endif
 
-#include "einUndAusgabe/Rundung.h"
-#include "einUndAusgabe/Zeichen.h"
+#include "Rundung.h"
+#include "einUndAusgabe/intern/Zeichen.h"
+
+namespace einUndAusgabe::intern {
 
 namespace {
 
@@ -89,3 +91,5 @@ template double RundeDezimal<double>(std::string_view, std::int64_t);
 template float RundeDezimal<float>(std::string_view, std::int64_t);
 template double RundeHexadezimal<double>(std::string_view, std::int64_t);
 template float RundeHexadezimal<float>(std::string_view, std::int64_t);
+
+}  // namespace einUndAusgabe::intern

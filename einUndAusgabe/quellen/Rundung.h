@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace einUndAusgabe::intern {
+
 // The nearest T (double or float) to the digits read as one integer times
 // 10^exponent (RundeDezimal) or 2^exponent (RundeHexadezimal), ties to even:
 // infinity beyond the largest finite T, and zero or a subnormal value below
@@ -20,3 +22,5 @@ T RundeDezimal(std::string_view ziffern, std::int64_t exponent);
 
 template <class T>
 T RundeHexadezimal(std::string_view ziffern, std::int64_t exponent);
+
+}  // namespace einUndAusgabe::intern

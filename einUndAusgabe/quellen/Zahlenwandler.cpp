@@ -6,9 +6,11 @@
 #include <string>
 #include <type_traits>
 
-#include "einUndAusgabe/Rundung.h"
-#include "einUndAusgabe/Zahl.h"
-#include "einUndAusgabe/Zeichen.h"
+#include "Rundung.h"
+#include "Zahl.h"
+#include "einUndAusgabe/intern/Zeichen.h"
+
+namespace einUndAusgabe::intern {
 
 namespace {
 
@@ -138,3 +140,5 @@ std::optional<std::int64_t> GanzzahlAusText(std::string_view text) {
   if (!zahl) return std::nullopt;
   return BerechneGanzzahl(*zahl);
 }
+
+}  // namespace einUndAusgabe::intern

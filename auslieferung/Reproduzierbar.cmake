@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The same bytes from every build of a commit: no path of the build machine
-# in the objects, and no time stamp in a Windows program's header.
+# in the objects, and no time stamp in a Windows program's header. Included
+# before the targets, which take these options.
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
+include(${PROJECT_SOURCE_DIR}/cmake/Linkeroption.cmake)
 
 check_cxx_compiler_flag("-ffile-prefix-map=a=b" STATISTIK_KANN_PFADE_ERSETZEN)
 if(STATISTIK_KANN_PFADE_ERSETZEN)

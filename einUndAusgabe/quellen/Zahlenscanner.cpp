@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "einUndAusgabe/Zahl.h"
-#include "einUndAusgabe/Zeichen.h"
+#include "Zahl.h"
+#include "einUndAusgabe/intern/Zeichen.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace einUndAusgabe::intern {
 
 namespace {
 
@@ -20,13 +22,9 @@ static_assert(kExponentGrenze <= std::numeric_limits<std::int64_t>::max() - 4 * 
 // Each hexadecimal digit after the point moves the value by 2^-4.
 constexpr std::int64_t kBitsJeHexziffer = 4;
 
-bool istDezimalziffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
-
-bool istBuchstabe(char zeichen) { return (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z'); }
-
 template <bool hex>
 bool istZiffer(char zeichen) {
-  return istDezimalziffer(zeichen) || (hex && ((zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F')));
+  return hex ? IstHexziffer(zeichen) : IstDezimalziffer(zeichen);
 }
 
 class Abtaster {
@@ -44,7 +42,7 @@ class Abtaster {
     return true;
   }
   // Takes the next character if it is the letter in either case.
-  bool nimmBuchstaben(char klein) { return nimm(klein) || nimm(static_cast<char>(klein - 'a' + 'A')); }
+  bool nimmBuchstaben(char klein) { return nimm(klein) || nimm(Gross(klein)); }
 
   // Takes a run of digits in which a single underscore may stand between two
   // digits, and before the first one if trennerVorne is set. Hands each digit
@@ -143,7 +141,7 @@ std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text) {
   std::uint64_t ganzzahl = 0;
   const auto nimmZiffern = [&zeichen, ende, &ganzzahl] {
     const char* const erste = zeichen;
-    for (; zeichen != ende && istDezimalziffer(*zeichen); ++zeichen) {
+    for (; zeichen != ende && IstDezimalziffer(*zeichen); ++zeichen) {
       ganzzahl = ganzzahl * 10 + static_cast<unsigned char>(*zeichen - '0');
     }
     return static_cast<std::size_t>(zeichen - erste);
@@ -171,7 +169,7 @@ std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text) {
   Abtaster abtaster(text);
   const Anfang vorne = nimmAnfang(abtaster);
   const std::string_view rest = abtaster.rest();
-  if (!vorne.hex && !rest.empty() && istBuchstabe(rest[0])) return erkenneWort(rest, vorne.minus, vorne.vorzeichen);
+  if (!vorne.hex && !rest.empty() && IstBuchstabe(rest[0])) return erkenneWort(rest, vorne.minus, vorne.vorzeichen);
 
   GeschriebeneZahl zahl;
   zahl.negativ = vorne.minus;
@@ -213,3 +211,5 @@ std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text) {
   zahl.ziffern = text.substr(anfang);
   return zahl;
 }
+
+}  // namespace einUndAusgabe::intern

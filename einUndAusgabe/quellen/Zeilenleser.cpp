@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "einUndAusgabe/Zeilenleser.h"
+#include "Zeilenleser.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+namespace einUndAusgabe::intern {
 
 Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
     : quelle(std::move(quelle)), grenze(grenze), puffer(new char[grenze + kLeseblock]) {}
@@ -11,6 +13,7 @@ Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
 std::string Zeilenleser::LeseZeile() { return std::string(LeseAnsicht()); }
 
 std::string_view Zeilenleser::LeseAnsicht() {
+  zuEnde = false;
   for (;;) {
     const std::size_t vorhanden = fuellung - anfang;
     const std::size_t suchbereich = std::min(vorhanden, grenze);
@@ -31,7 +34,10 @@ std::string_view Zeilenleser::LeseAnsicht() {
     anfang = 0;
     fuellung = vorhanden;
     const std::ptrdiff_t gelesen = quelle(std::span(puffer.get() + fuellung, kLeseblock));
-    if (gelesen <= 0) return nimmZeile(vorhanden, vorhanden);
+    if (gelesen <= 0) {
+      zuEnde = vorhanden == 0;
+      return nimmZeile(vorhanden, vorhanden);
+    }
     fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);
   }
 }
@@ -43,3 +49,5 @@ std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t verbrauc
   geprueft = 0;
   return zeile;
 }
+
+}  // namespace einUndAusgabe::intern

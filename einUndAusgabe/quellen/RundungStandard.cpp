@@ -6,7 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "einUndAusgabe/Rundung.h"
+#include "Rundung.h"
+
+namespace einUndAusgabe::intern {
 
 namespace {
 
@@ -43,3 +45,5 @@ template double RundeDezimal<double>(std::string_view, std::int64_t);
 template float RundeDezimal<float>(std::string_view, std::int64_t);
 template double RundeHexadezimal<double>(std::string_view, std::int64_t);
 template float RundeHexadezimal<float>(std::string_view, std::int64_t);
+
+}  // namespace einUndAusgabe::intern

@@ -3,40 +3,50 @@
 // writes it in the C locale: the digits come from std::to_chars, which gives
 // the same digits as printf on every platform, and signs, prefixes and
 // padding are added here.
+#include "Formatierer.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string_view>
+#include <cstring>
+#include <limits>
+#include <memory>
 
-#include "einUndAusgabe/Format.h"
+#include "Konsole.h"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 namespace {
 
 // Room for the digits of any conversion: the 309 integer digits of the
-// largest double, a point and the largest precision, or 64 binary digits.
-constexpr std::size_t kZiffernRaum = 309 + 1 + kGroessteFormatzahl + 16;
-
-char gross(char zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen; }
+// largest double, a point and the largest precision, or the largest
+// precision of zeros before the 22 octal digits of a 64-bit integer.
+constexpr std::size_t kZiffernRaum = (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kGroessteFormatzahl;
+static_assert(kZiffernRaum == 4'406 && kZiffernRaum >= kGroessteFormatzahl + 1 + 22);
 
 // The parts of one conversion put together at its width: the sign or prefix,
 // then zeros where they are asked for and allowed, then the digits; or
 // blanks before or after all of it.
-void setzeZusammen(std::string& ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
+void setzeZusammen(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
                    bool nullenErlaubt) {
   const std::size_t laenge = vorne.size() + ziffern.size();
   const auto breite = static_cast<std::size_t>(umwandlung.breite);
   const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
   if (umwandlung.links) {
-    ziel.append(vorne).append(ziffern).append(fehlend, ' ');
+    ziel.Anhaengen(vorne);
+    ziel.Anhaengen(ziffern);
+    ziel.Anhaengen(fehlend, ' ');
   } else if (umwandlung.nullen && nullenErlaubt) {
-    ziel.append(vorne).append(fehlend, '0').append(ziffern);
+    ziel.Anhaengen(vorne);
+    ziel.Anhaengen(fehlend, '0');
+    ziel.Anhaengen(ziffern);
   } else {
-    ziel.append(fehlend, ' ').append(vorne).append(ziffern);
+    ziel.Anhaengen(fehlend, ' ');
+    ziel.Anhaengen(vorne);
+    ziel.Anhaengen(ziffern);
   }
 }
 
-void ganzzahl(std::string& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+void ganzzahl(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
   if (umwandlung.art == 'c') {
     const char zeichen = static_cast<char>(wert.ganz & 0xff);
@@ -51,9 +61,9 @@ void ganzzahl(std::string& ziel, const Umwandlung& umwandlung, const Formatwert&
   const int basis = umwandlung.art == 'o' ? 8 : (umwandlung.art == 'x' || umwandlung.art == 'X') ? 16 : 10;
 
   char puffer[kZiffernRaum];
-  char* const anfang = puffer + kGroessteFormatzahl;  // room for zeros in front
+  char* const anfang = puffer + kGroessteFormatzahl + 1;  // room for zeros in front
   char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, basis).ptr;
-  if (umwandlung.art == 'X') std::transform(anfang, ende, anfang, gross);
+  if (umwandlung.art == 'X') std::transform(anfang, ende, anfang, Gross);
   char* erste = anfang;
   if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
   while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
@@ -103,9 +113,9 @@ char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool a
   return schluss;
 }
 
-void gleitkomma(std::string& ziel, const Umwandlung& umwandlung, double wert) {
-  const bool grossbuchstaben = umwandlung.art >= 'A' && umwandlung.art <= 'Z';
-  const char art = static_cast<char>(grossbuchstaben ? umwandlung.art - 'A' + 'a' : umwandlung.art);
+void gleitkomma(Ausgabetext& ziel, const Umwandlung& umwandlung, double wert) {
+  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.art);
+  const char art = Klein(umwandlung.art);
   std::string vorne = std::signbit(wert) ? "-" : umwandlung.plus ? "+" : umwandlung.leer ? " " : "";
   if (!std::isfinite(wert)) {
     const std::string_view wort = std::isnan(wert) ? (grossbuchstaben ? "NAN" : "nan") : (grossbuchstaben ? "INF" : "inf");
@@ -143,50 +153,60 @@ void gleitkomma(std::string& ziel, const Umwandlung& umwandlung, double wert) {
     *exponentteil = '.';
     ++schluss;
   }
-  if (grossbuchstaben) std::transform(anfang, schluss, anfang, gross);
+  if (grossbuchstaben) std::transform(anfang, schluss, anfang, Gross);
   setzeZusammen(ziel, umwandlung, vorne, {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
 }
 
-void text(std::string& ziel, const Umwandlung& umwandlung, std::string_view wert) {
+void text(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view wert) {
   if (umwandlung.genauigkeit >= 0) wert = wert.substr(0, static_cast<std::size_t>(umwandlung.genauigkeit));
   setzeZusammen(ziel, umwandlung, {}, wert, false);
 }
 
-}  // namespace
-
-bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
-  const std::size_t vorher = ziel.size();
-  std::size_t naechster = 0;
-  std::size_t stelle = 0;
-  while (stelle < format.size()) {
-    const std::size_t prozent = std::min(format.find('%', stelle), format.size());
-    ziel.append(format.substr(stelle, prozent - stelle));
-    if (prozent == format.size()) break;
-    stelle = prozent + 1;
-    Umwandlung umwandlung;
-    bool passt = LiesUmwandlung(format, stelle, umwandlung) == Formatproblem::Keins;
-    if (passt && umwandlung.art == '%') {
-      ziel += '%';
-      continue;
-    }
-    passt = passt && naechster < werte.size() && werte[naechster].art == WertartFuer(umwandlung.art);
-    if (!passt) {
-      ziel.resize(vorher);
-      return false;
-    }
-    const Formatwert& wert = werte[naechster++];
-    switch (wert.art) {
-      case Wertart::Ganzzahl: ganzzahl(ziel, umwandlung, wert); break;
-      case Wertart::Gleitkomma: gleitkomma(ziel, umwandlung, wert.zahl); break;
-      case Wertart::Text: text(ziel, umwandlung, wert.text); break;
-      case Wertart::Unpassend: break;
-    }
+// One value by its conversion, which it fits.
+void schreibeWert(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  if (umwandlung.art == 's') {
+    text(ziel, umwandlung, wert.text);
+  } else if (wert.art == Wertart::Gleitkomma) {
+    gleitkomma(ziel, umwandlung, wert.zahl);
+  } else {
+    ganzzahl(ziel, umwandlung, wert);
   }
-  if (naechster != werte.size()) {
-    ziel.resize(vorher);
-    return false;
-  }
-  return true;
 }
 
-}  // namespace einUndAusgabe
+// The formatter's walk through a format: each conversion takes the next value.
+struct Schreiber {
+  Ausgabetext& ziel;
+  std::span<const Formatwert> werte;
+  std::size_t naechster = 0;
+
+  void text(std::string_view stueck) { ziel.Anhaengen(stueck); }
+  Formatproblem umwandlung(const Umwandlung& umwandlung, std::size_t) {
+    if (naechster == werte.size()) return Formatproblem::MehrUmwandlungen;
+    const Formatwert& wert = werte[naechster++];
+    if (!Passt(wert.art, umwandlung.art)) return Formatproblem::WertPasstNicht;
+    schreibeWert(ziel, umwandlung, wert);
+    return Formatproblem::Keins;
+  }
+};
+
+}  // namespace
+
+void Ausgabetext::wachse(std::size_t mehr) {
+  kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
+  auto neu = std::make_unique_for_overwrite<char[]>(kapazitaet);
+  std::memcpy(neu.get(), anfang, laenge);
+  gross = std::move(neu);
+  anfang = gross.get();
+}
+
+bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
+  Schreiber schreiber{ziel, werte};
+  return GeheDurchFormat(format, schreiber).problem == Formatproblem::Keins && schreiber.naechster == werte.size();
+}
+
+void SchreibeFormatiert(std::string_view format, std::span<const Formatwert> werte) {
+  Ausgabetext text;
+  if (Formatiere(text, format, werte)) SchreibeStandardausgabe(text.Text());
+}
+
+}  // namespace einUndAusgabe::intern

@@ -4,10 +4,11 @@
 # library's string and memory functions, and on ELF systems a relocation
 # table that is made read-only at start-up. On Windows the linker's ASLR,
 # DEP and high-entropy flags are on by default and are asked for anyway.
-# Each option is used only where the toolchain takes it.
+# Each option is used only where the toolchain takes it. Included before the
+# targets, which take these options.
 include(CheckCXXCompilerFlag)
+include(${PROJECT_SOURCE_DIR}/cmake/Linkeroption.cmake)
 
-option(STATISTIK_HAERTUNG "Harden the optimised builds (stack protector, _FORTIFY_SOURCE, RELRO)" ON)
 if(NOT STATISTIK_HAERTUNG)
   return()
 endif()
@@ -17,12 +18,6 @@ check_cxx_compiler_flag(-fstack-protector-strong STATISTIK_KANN_STACK_PROTECTOR)
 if(STATISTIK_KANN_STACK_PROTECTOR)
   add_compile_options("$<${optimiert}:-fstack-protector-strong>")
   add_link_options("$<${optimiert}:-fstack-protector-strong>")
-  # The protector's runtime is part of glibc and of macOS's C library; with
-  # MinGW it is libssp, which the option brings in at link time, for the
-  # programs that others link with the installed library too.
-  include(CheckCXXSourceCompiles)
-  check_cxx_source_compiles([[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]]
-    STATISTIK_STACK_PROTECTOR_IN_LIBC)
 endif()
 # Only with optimisation does the compiler see the sizes the checks need. A
 # compiler that sets a level of its own keeps quiet about ours.

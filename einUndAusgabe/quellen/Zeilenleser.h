@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace einUndAusgabe::intern {
+
 // A line may hold this many bytes before its line feed, less one; once this
 // many have come without a line feed, the reading gives up on the line.
 inline constexpr std::size_t kZeilengrenze = 65'536;
@@ -37,6 +39,10 @@ class Zeilenleser {
   // The same line, left where it lies: valid until the next call.
   std::string_view LeseAnsicht();
 
+  // Whether the last call got no line because the source ended or failed
+  // before any byte of one came.
+  bool ZuEnde() const { return zuEnde; }
+
  private:
   // The line of the given length at the front, of which with its line end
   // verbraucht bytes are consumed.
@@ -50,4 +56,7 @@ class Zeilenleser {
   std::size_t anfang = 0;   // first byte not yet handed out
   std::size_t fuellung = 0; // one past the last byte read
   std::size_t geprueft = 0; // bytes after anfang known to hold no line feed
+  bool zuEnde = false;
 };
+
+}  // namespace einUndAusgabe::intern

@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+# What the platform offers the library, found by trying it at configure time
+# rather than guessed from the system's name.
+include(CheckCXXSourceCompiles)
+
+# The console: POSIX read, write and poll where they are, else the standard
+# handles of Windows.
+check_cxx_source_compiles([[
+#include <poll.h>
+#include <unistd.h>
+int main() {
+  pollfd abfrage{STDIN_FILENO, POLLIN, 0};
+  char zeichen = 0;
+  return static_cast<int>(::poll(&abfrage, 1, 0) + ::read(STDIN_FILENO, &zeichen, 0) + ::write(STDOUT_FILENO, &zeichen, 0));
+}]] EINUNDAUSGABE_HAT_POSIX)
+check_cxx_source_compiles([[
+#include <windows.h>
+int main() {
+  DWORD anzahl = 0;
+  char zeichen = 0;
+  return ::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &zeichen, 0, &anzahl, nullptr) &&
+         ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), &zeichen, 0, &anzahl, nullptr) ? 0 : 1;
+}]] EINUNDAUSGABE_HAT_WINDOWS)
+if(EINUNDAUSGABE_HAT_POSIX)
+  set(EINUNDAUSGABE_KONSOLE KonsolePosix.cpp)
+elseif(EINUNDAUSGABE_HAT_WINDOWS)
+  set(EINUNDAUSGABE_KONSOLE KonsoleWindows.cpp)
+else()
+  message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile and WriteFile of Windows")
+endif()
+
+# Numbers are rounded by std::from_chars where the standard library has it for
+# double and float, and otherwise by strtod_l in the C locale with an exact
+# hexadecimal path of the library's own (RundungErsatz.cpp). The standard
+# library's from_chars is not used where the target's own arithmetic rounds
+# doubles twice (x87): the library was compiled for that arithmetic, and its
+# fast path then misrounds some decimals.
+check_cxx_source_compiles([[
+#include <charconv>
+int main() {
+  const char text[] = "1.5";
+  double d = 0;
+  float f = 0;
+  return std::from_chars(text, text + 3, d).ec == std::errc{} && std::from_chars(text, text + 3, f).ec == std::errc{} ? 0 : 1;
+}]] EINUNDAUSGABE_HAT_FROM_CHARS)
+check_cxx_source_compiles([[
+#include <locale.h>
+#include <stdlib.h>
+#if __has_include(<xlocale.h>)
+#include <xlocale.h>
+#endif
+int main() {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+  return strtod_l("1.5", 0, c) == 1.5 && strtof_l("1.5", 0, c) == 1.5f ? 0 : 1;
+}]] EINUNDAUSGABE_HAT_STRTOD_L)
+check_cxx_source_compiles([[
+#include <cfloat>
+#if FLT_EVAL_METHOD != 0
+#error doubles are computed in a wider type
+#endif
+int main() { return 0; }
+]] EINUNDAUSGABE_DOUBLE_GENAU)
+if(EINUNDAUSGABE_HAT_FROM_CHARS AND EINUNDAUSGABE_DOUBLE_GENAU AND NOT EINUNDAUSGABE_OHNE_FROM_CHARS)
+  set(EINUNDAUSGABE_RUNDUNG RundungStandard.cpp)
+elseif(EINUNDAUSGABE_HAT_STRTOD_L)
+  set(EINUNDAUSGABE_RUNDUNG RundungErsatz.cpp)
+else()
+  message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l and strtof_l")
+endif()
+message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, the console is ${EINUNDAUSGABE_KONSOLE}")
+
+# Whether the C library holds the stack protector's runtime (glibc and macOS
+# do; with MinGW it is libssp, which -fstack-protector brings at link time).
+check_cxx_source_compiles([[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]]
+  EINUNDAUSGABE_STACK_PROTECTOR_IN_LIBC)

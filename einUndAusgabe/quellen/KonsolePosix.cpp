@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "Konsole.h"
+#include "Konsolenschleifen.h"
+
+namespace einUndAusgabe::intern {
+namespace {
+
+struct Kernel {
+  std::ptrdiff_t lies(char* ziel, std::size_t laenge) { return ::read(STDIN_FILENO, ziel, laenge); }
+  std::ptrdiff_t schreibe(const char* text, std::size_t laenge) { return ::write(STDOUT_FILENO, text, laenge); }
+  int fehler() { return errno; }
+  // Rarely needed, and kept out of the loops so that they need no room for it.
+  [[gnu::noinline]] void warte(bool schreiben) {
+    pollfd abfrage{schreiben ? STDOUT_FILENO : STDIN_FILENO, static_cast<short>(schreiben ? POLLOUT : POLLIN), 0};
+    ::poll(&abfrage, 1, -1);
+  }
+};
+
+}  // namespace
+
+std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
+  Kernel kernel;
+  konsole::Posix<Kernel> system{kernel};
+  return konsole::Lies(system, puffer);
+}
+
+void SchreibeStandardausgabe(std::string_view text) {
+  Kernel kernel;
+  konsole::Posix<Kernel> system{kernel};
+  konsole::Schreibe(system, text);
+}
+
+}  // namespace einUndAusgabe::intern
