@@ -31,7 +31,7 @@ for beispiel in zahlenraten kassenzettel; do
     -DCMAKE_PREFIX_PATH="$ablage/linux" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$ablage/bau-$beispiel" >/dev/null
 done
-./ci/vergleiche.sh beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/bau-kassenzettel/kassenzettel"
+./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/bau-kassenzettel/kassenzettel"
 pruefeRaten "$ablage/bau-zahlenraten/zahlenraten"
 
 # Without CMake: the compiler and pkg-config alone.
@@ -39,7 +39,7 @@ PKG_CONFIG_PATH=$(dirname "$(find "$ablage/linux" -name einUndAusgabe.pc)")
 export PKG_CONFIG_PATH
 c++ -std=c++20 -o "$ablage/kassenzettel-pc" beispiele/kassenzettel/kassenzettel.cpp \
   $(pkg-config --cflags --libs einUndAusgabe)
-./ci/vergleiche.sh beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/kassenzettel-pc"
+./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/kassenzettel-pc"
 
 echo "== the examples for Windows"
 cmake --install build/windows --prefix "$ablage/windows" >/dev/null
@@ -50,5 +50,5 @@ for beispiel in zahlenraten kassenzettel; do
   cmake --build "$ablage/win-$beispiel" >/dev/null
 done
 . ci/wine.sh
-./ci/vergleiche.sh beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe wine "$ablage/win-kassenzettel/kassenzettel.exe"
-pruefeRaten wine "$ablage/win-zahlenraten/zahlenraten.exe"
+./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe ci/unter-wine.sh "$ablage/win-kassenzettel/kassenzettel.exe"
+pruefeRaten ci/unter-wine.sh "$ablage/win-zahlenraten/zahlenraten.exe"

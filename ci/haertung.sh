@@ -5,23 +5,13 @@
 # read-only relocation table bound at start-up (GNU_RELRO and BIND_NOW), the
 # stack protector in the program's own code, fortified C library calls, and
 # the flags on every compiled file; on Windows ASLR with high entropy, DEP,
-# and the flags. Needs the release builds (presets programm and windows).
+# and the flags.
 set -eu
 cd "$(dirname "$0")/.."
+cmake --workflow --preset programm >/dev/null
+cmake --workflow --preset windows >/dev/null
 fehler=0
 melde() { echo "$1" >&2; fehler=1; }
-
-flaggen() {  # flaggen BAUORDNER: every compiled file has both flags
-  python3 - "$1/compile_commands.json" <<'PRUEFUNG'
-import json, sys
-befehle = [b for b in json.load(open(sys.argv[1])) if b["file"].endswith((".cpp", ".c"))]
-ohne = [b["file"] for b in befehle
-        if "-fstack-protector-strong" not in b["command"] or "-D_FORTIFY_SOURCE=2" not in b["command"]]
-if ohne:
-    sys.exit("compiled without -fstack-protector-strong or -D_FORTIFY_SOURCE=2: " + ", ".join(ohne))
-print(f"{len(befehle)} files compiled with -fstack-protector-strong and -D_FORTIFY_SOURCE=2")
-PRUEFUNG
-}
 
 programm=build/programm/statistik
 readelf -lW "$programm" | grep -q GNU_RELRO || melde "$programm: no GNU_RELRO segment"
@@ -29,7 +19,7 @@ readelf -dW "$programm" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || melde "$programm: 
 objdump -d --no-show-raw-insn "$programm" | awk '/<main>:/,/^$/' | grep -q '__stack_chk_fail' ||
   melde "$programm: main has no stack protector"
 nm "$programm" | grep -Eq ' T __[a-z]+_chk$' || melde "$programm: no fortified C library call"
-flaggen build/programm || fehler=1
+./ci/flaggen.py build/programm || fehler=1
 [ $fehler -eq 0 ] && echo "$programm: full RELRO with BIND_NOW, stack protector, fortified calls"
 
 exe=build/windows/statistik.exe
@@ -37,6 +27,6 @@ merkmale=$(x86_64-w64-mingw32-objdump -p "$exe")
 for merkmal in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
   echo "$merkmale" | grep -q "$merkmal" || melde "$exe: no $merkmal"
 done
-flaggen build/windows || fehler=1
+./ci/flaggen.py build/windows || fehler=1
 [ $fehler -eq 0 ] && echo "$exe: ASLR with high entropy (DYNAMIC_BASE, HIGH_ENTROPY_VA), DEP (NX_COMPAT)"
 exit $fehler

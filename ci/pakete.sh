@@ -30,7 +30,7 @@ lintian --fail-on error,warning "$pakete"/statistik_*.deb "$pakete"/libeinundaus
 lintian --fail-on error,warning "$pakete"/statistik_*.deb "$pakete"/libeinundausgabe-dev_*.deb >/dev/null 2>&1
 echo "lintian: no error, no warning"
 
-for seite in build/programm/doc/*/*.[13] build/programm/doc/de/*/*.[13]; do
+for seite in build/programm/auslieferung/dokumente/*/*.[13] build/programm/auslieferung/dokumente/de/*/*.[13]; do
   mandoc -Tlint -Wwarning "$seite"
 done
 echo "manual pages: mandoc -Tlint finds nothing"
@@ -44,7 +44,7 @@ pruefeBaum() {  # pruefeBaum PREFIX WHAT
   test -n "$(find "$1" -name EinUndAusgabeConfig.cmake)" || { echo "$2: no CMake package" >&2; exit 1; }
   test -n "$(find "$1" -name einUndAusgabe.pc)" || { echo "$2: no pkg-config file" >&2; exit 1; }
   echo "$2:"
-  ./ci/vergleiche.sh tests/beispiel/eingabe tests/beispiel/ausgabe "$1/bin/statistik"
+  ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe "$1/bin/statistik"
 }
 
 cmake --install build/programm --prefix "$ablage/installiert" >/dev/null

@@ -3,10 +3,11 @@
 # Starts statistik.exe as a double-click does, in a console window of its own
 # (Wine's console on a virtual X display), types the README's example session
 # and checks that the window stays open after the closing note until Return
-# is pressed, and closes then. Needs build/windows/statistik.exe and the
-# packages wine, wine64, xvfb and xdotool.
+# is pressed, and closes then. Needs the packages wine, wine64, xvfb and
+# xdotool.
 set -eu
 cd "$(dirname "$0")/.."
+cmake --workflow --preset windows >/dev/null
 programm="$(pwd)/build/windows/statistik.exe"
 titel='statistik.exe'
 

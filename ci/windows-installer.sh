@@ -6,10 +6,9 @@
 # every byte of the README's example session; the uninstaller then leaves
 # no file, no Start-menu entry and no registry key of the program behind.
 # NSIS installers are 32-bit programs, so Wine needs wine32 (i386).
-# Needs the Windows build (cmake --workflow --preset windows) and the test
-# build (its harness runs the comparison).
 set -eu
 cd "$(dirname "$0")/.."
+cmake --workflow --preset windows >/dev/null
 installer=$(ls build/windows/pakete/statistik-*-windows-x86_64.exe)
 . ci/wine.sh
 
@@ -26,7 +25,7 @@ bestand() {
 }
 bestand >"$WINEPREFIX/vorher.txt"
 
-wine "$installer" /S </dev/null >/dev/null 2>&1
+ci/unter-wine.sh "$installer" /S </dev/null >/dev/null
 test -f "$ordner/statistik.exe" || { echo "the installer put no statistik.exe into Program Files" >&2; exit 1; }
 for datei in LICENSE.txt THIRD-PARTY-NOTICES.txt LIESMICH.txt include/einUndAusgabe/EinUndAusgabe.h lib/libeinUndAusgabe.a; do
   test -f "$ordner/$datei" || { echo "the installer left out $datei" >&2; exit 1; }
@@ -37,15 +36,11 @@ grep -aq 'statistik.exe' "$verknuepfung" || { echo "the Start-menu entry does no
 wine reg query "$schluessel" >/dev/null 2>&1 || { echo "the installer registered no uninstaller" >&2; exit 1; }
 echo "installed: C:\\Program Files\\statistik, Start-menu entry ${verknuepfung#"$startmenue"/}"
 
-starter="$WINEPREFIX/statistik-installiert"
-printf '#!/bin/sh\nexec wine "%s"\n' "$ordner/statistik.exe" >"$starter"
-chmod +x "$starter"
-STATISTIK_PROGRAMM="$starter" STATISTIK_UNTER_WINE=1 STATISTIK_VERGLEICH_EINGABE=tests/beispiel/eingabe \
-  STATISTIK_VERGLEICH_AUSGABE=tests/beispiel/ausgabe build/test/tests/statistikTest --gtest_filter='Vergleich.*' --gtest_brief=1
+./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$ordner/statistik.exe"
 
 # The uninstaller copies itself away and returns at once; its copy works on,
 # so the check waits up to a minute for it to finish.
-wine "$ordner/Uninstall.exe" /S </dev/null >/dev/null 2>&1
+ci/unter-wine.sh "$ordner/Uninstall.exe" /S </dev/null >/dev/null
 for sekunde in $(seq 1 60); do
   bestand >"$WINEPREFIX/nachher.txt"
   cmp -s "$WINEPREFIX/vorher.txt" "$WINEPREFIX/nachher.txt" && break

@@ -12,21 +12,31 @@
 
 extern char** environ;
 
-const char* Programm() {
-  static const char* const pfad = [] {
-    const char* anderes = std::getenv("STATISTIK_PROGRAMM");
-    return anderes != nullptr && *anderes != '\0' ? anderes : STATISTIK_PROGRAMM;
-  }();
-  return pfad;
+namespace {
+
+const char* ausDerUmgebung(const char* name, const char* sonst) {
+  const char* wert = std::getenv(name);
+  return wert != nullptr && *wert != '\0' ? wert : sonst;
 }
 
-bool UnterWine() {
-  static const bool ja = [] {
-    const char* wert = std::getenv("STATISTIK_UNTER_WINE");
-    return wert != nullptr && *wert != '\0';
-  }();
-  return ja;
+Befehl mitStarter(const char* programm, const char* argument) {
+  static const char* const starter = ausDerUmgebung("STATISTIK_STARTER", STATISTIK_STARTER);
+  Befehl erg;
+  std::size_t stelle = 0;
+  if (*starter != '\0') erg.argumente[stelle++] = starter;
+  erg.argumente[stelle++] = programm;
+  erg.argumente[stelle] = argument;
+  return erg;
 }
+
+}  // namespace
+
+const Befehl& Programm() {
+  static const Befehl befehl = mitStarter(ausDerUmgebung("STATISTIK_PROGRAMM", STATISTIK_PROGRAMM), nullptr);
+  return befehl;
+}
+
+Befehl Lernprogramm(const char* art) { return mitStarter(STATISTIK_LERNPROGRAMM, art); }
 
 void BelegeStandardkanaele() {
   for (int kanal = 0; kanal <= 2; ++kanal) {
@@ -41,7 +51,7 @@ void Rohr(int (&enden)[2]) {
   for (const int ende : enden) ::fcntl(ende, F_SETFD, FD_CLOEXEC);
 }
 
-void WerdeZumProgramm(const char* pfad) {
+void WerdeZumProgramm(const Befehl& befehl) {
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
@@ -49,8 +59,7 @@ void WerdeZumProgramm(const char* pfad) {
   sigset_t keine;
   sigemptyset(&keine);
   ::sigprocmask(SIG_SETMASK, &keine, nullptr);
-  char* argumente[] = {const_cast<char*>(pfad), nullptr};
-  ::execve(pfad, argumente, environ);
+  ::execve(befehl.argumente[0], const_cast<char* const*>(befehl.argumente), environ);
   ::_exit(127);
 }
 

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,33 +188,6 @@ TEST(Ausgabezustand, LeserGehtFrueh) {
     EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
     ASSERT_GE(lauf.ausgabe.size(), 100u);
     EXPECT_EQ(lauf.ausgabe.substr(0, 100), wiederhole(kFrage + kFuenf, 2).substr(0, 100));
-  }
-}
-
-// A file given by the environment (STATISTIK_VERGLEICH_EINGABE) must give
-// the bytes of another (STATISTIK_VERGLEICH_AUSGABE), from the file and from
-// a pipe: how the Windows build is compared with the Linux build under Wine.
-std::string dateiinhalt(const char* pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  std::ostringstream inhalt;
-  inhalt << datei.rdbuf();
-  return inhalt.str();
-}
-
-TEST(Vergleich, AusgabeWieInDerDatei) {
-  const char* eingabe = std::getenv("STATISTIK_VERGLEICH_EINGABE");
-  const char* ausgabe = std::getenv("STATISTIK_VERGLEICH_AUSGABE");
-  if (eingabe == nullptr || ausgabe == nullptr) GTEST_SKIP() << "no files to compare given";
-  const std::string erwartet = dateiinhalt(ausgabe);
-  ASSERT_FALSE(erwartet.empty()) << ausgabe;
-  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
-    Aufruf aufruf;
-    aufruf.eingabe = dateiinhalt(eingabe);
-    aufruf.eingabeart = art;
-    const Lauf lauf = Starte(aufruf);
-    EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
-    EXPECT_TRUE(lauf.ausgabe == erwartet) << (art == Eingabeart::Datei ? "from the file" : "from a pipe") << ": "
-                                          << lauf.ausgabe.size() << " bytes, expected " << erwartet.size();
   }
 }
 

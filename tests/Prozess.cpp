@@ -105,8 +105,7 @@ void richteEin(const Aufruf& aufruf, Kanaele& kanaele) {
   kanaele.fehler = enden[0];
 }
 
-pid_t starteKind(Kanaele& kanaele) {
-  const char* pfad = Programm();
+pid_t starteKind(const Befehl& befehl, Kanaele& kanaele) {
   const pid_t kind = ::fork();
   if (kind < 0) scheitere("fork");
   if (kind == 0) {
@@ -117,7 +116,7 @@ pid_t starteKind(Kanaele& kanaele) {
         ::close(ziel);
       }
     }
-    WerdeZumProgramm(pfad);
+    WerdeZumProgramm(befehl);
   }
   for (int& deskriptor : kanaele.kind) schliesse(deskriptor);
   return kind;
@@ -202,12 +201,14 @@ std::chrono::duration<double> sekunden(const timeval& zeit) {
   return std::chrono::seconds(zeit.tv_sec) + std::chrono::microseconds(zeit.tv_usec);
 }
 
-Lauf starteEinmal(const Aufruf& aufruf) {
+}  // namespace
+
+Lauf Starte(const Aufruf& aufruf) {
   BelegeStandardkanaele();
   Kanaele kanaele;
   richteEin(aufruf, kanaele);
   const auto beginn = Uhr::now();
-  const pid_t kind = starteKind(kanaele);
+  const pid_t kind = starteKind(aufruf.programm, kanaele);
   std::thread schreiber;
   if (kanaele.eingabe >= 0) schreiber = std::thread(fuettere, std::ref(kanaele.eingabe), std::cref(aufruf));
   Lauf lauf;
@@ -224,17 +225,6 @@ Lauf starteEinmal(const Aufruf& aufruf) {
   return lauf;
 }
 
-bool normalBeendet(const Lauf& lauf) { return !lauf.abgebrochen && WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0; }
-
-}  // namespace
-
-bool SauberBeendet(const Lauf& lauf) { return normalBeendet(lauf) && (lauf.fehler.empty() || UnterWine()); }
-
-Lauf Starte(const Aufruf& aufruf) {
-  Lauf lauf = starteEinmal(aufruf);
-  if (UnterWine() && lauf.ausgabe.empty() && !normalBeendet(lauf)) {
-    std::fprintf(stderr, "Wine did not start the program (status %d); trying once more\n", lauf.status);
-    lauf = starteEinmal(aufruf);
-  }
-  return lauf;
+bool SauberBeendet(const Lauf& lauf) {
+  return !lauf.abgebrochen && WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0 && lauf.fehler.empty();
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "Kind.h"
+
 enum class Eingabeart {
   Datei,             // a regular file holding the input
   Rohr,              // a pipe the test writes the input into
@@ -30,6 +32,7 @@ struct Pause {
 };
 
 struct Aufruf {
+  Befehl programm = Programm();
   std::string eingabe;
   Eingabeart eingabeart = Eingabeart::Datei;
   Ausgabeart ausgabeart = Ausgabeart::Rohr;
@@ -54,10 +57,7 @@ struct Lauf {
 };
 
 // Everything a run should end with: exit status 0 and nothing on standard
-// error (under Wine, which writes its own messages there, only the status).
+// error.
 bool SauberBeendet(const Lauf& lauf);
 
-// A run under Wine that wrote nothing and did not end normally is taken for
-// Wine failing to start the program, and tried once more; any run that wrote
-// something stands as it is, so a wrong byte is never retried away.
 Lauf Starte(const Aufruf& aufruf);

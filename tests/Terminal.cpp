@@ -16,15 +16,14 @@
 
 #include "Kind.h"
 
-Terminal::Terminal() {
+Terminal::Terminal(const Befehl& befehl) {
   BelegeStandardkanaele();
   winsize groesse{};
   groesse.ws_row = 24;
   groesse.ws_col = 80;
-  const char* pfad = Programm();
   prozess = ::forkpty(&steuerung, nullptr, nullptr, &groesse);
   if (prozess < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
-  if (prozess == 0) WerdeZumProgramm(pfad);
+  if (prozess == 0) WerdeZumProgramm(befehl);
   ::fcntl(steuerung, F_SETFD, FD_CLOEXEC);
 }
 

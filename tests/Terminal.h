@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The built program on a new pseudo-terminal, typed at as a person would.
+// A program under test on a new pseudo-terminal, typed at as a person would.
 #pragma once
 
 #include <chrono>
@@ -9,9 +9,11 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "Kind.h"
+
 class Terminal {
  public:
-  Terminal();
+  explicit Terminal(const Befehl& befehl = Programm());
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -193,7 +193,7 @@ struct Schreiber {
 
 void Ausgabetext::wachse(std::size_t mehr) {
   kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
-  auto neu = std::make_unique_for_overwrite<char[]>(kapazitaet);
+  std::unique_ptr<char[]> neu(new char[kapazitaet]);
   std::memcpy(neu.get(), anfang, laenge);
   gross = std::move(neu);
   anfang = gross.get();

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// A learner's program on the library, run as a process: a loop that asks
+// until input ends stops there, on files, pipes and a terminal, and counts
+// every line that came; a program whose output pipe closes ends as any
+// program does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+
+#include "Prozess.h"
+#include "Terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Fall {
+  const char* name;
+  std::string eingabe;
+  std::string ausgabe;
+};
+
+void PrintTo(const Fall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class EingabeZuEndeTest : public testing::TestWithParam<Fall> {};
+
+// An empty line, a line that is no number, a line of a carriage return and a
+// last line without a line feed are lines; a line of 65,536 bytes or more
+// gives the empty text, and its rest is the next line.
+TEST_P(EingabeZuEndeTest, ZaehltJedeZeileUndHaeltAmEnde) {
+  const Fall& fall = GetParam();
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+    // Small pieces split lines everywhere; long inputs get larger ones so the pauses stay short.
+    for (const std::size_t stueck : {std::size_t{0}, std::max<std::size_t>(7, fall.eingabe.size() / 64)}) {
+      SCOPED_TRACE(std::string(art == Eingabeart::Datei ? "file" : "pipe") + (stueck > 0 ? " in pieces" : ""));
+      if (art == Eingabeart::Datei && stueck > 0) continue;
+      Aufruf aufruf;
+      aufruf.programm = Lernprogramm("zeilen");
+      aufruf.eingabe = fall.eingabe;
+      aufruf.eingabeart = art;
+      aufruf.groesstesStueck = stueck;
+      const Lauf lauf = Starte(aufruf);
+      EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
+      EXPECT_EQ(lauf.ausgabe, fall.ausgabe);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, EingabeZuEndeTest,
+    testing::Values(Fall{"LeereEingabe", "", "Ende nach 0 Zeilen\n"},
+                    Fall{"LeereUndFalscheZeilenUndLetzteOhneZeilenvorschub", "1\n\nabc\n2",
+                         "1:1\n2:-1\n3:-1\n4:2\nEnde nach 4 Zeilen\n"},
+                    Fall{"Wagenruecklauf", "\r\n\r", "1:-1\n2:-1\nEnde nach 2 Zeilen\n"},
+                    Fall{"ZuLangeZeile", std::string(70'000, 'x') + "\n2\n", "1:-1\n2:-1\n3:2\nEnde nach 3 Zeilen\n"}),
+    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+// Input that cannot be read is at its end, too.
+TEST(EingabeZuEnde, UnlesbareEingabe) {
+  for (const Eingabeart art : {Eingabeart::Geschlossen, Eingabeart::Verzeichnis}) {
+    Aufruf aufruf;
+    aufruf.programm = Lernprogramm("zeilen");
+    aufruf.eingabeart = art;
+    const Lauf lauf = Starte(aufruf);
+    EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, "Ende nach 0 Zeilen\n");
+  }
+}
+
+// At a terminal the end-of-input key at the start of a line ends the input.
+// After typed characters it hands them to the waiting read without a line
+// feed, and the line goes on; pressed again on that line, it ends the line,
+// which is a line like any other.
+TEST(EingabeZuEnde, AmTerminal) {
+  Terminal terminal(Lernprogramm("zeilen"));
+  terminal.Tippe("5\r");
+  EXPECT_EQ(terminal.Lies(8), "5\r\n1:5\r\n");
+  terminal.Tippe("7\x04");
+  EXPECT_EQ(terminal.Lies(1), "7");
+  EXPECT_EQ(terminal.Sammle(300ms), "");
+  terminal.Tippe("\x04");
+  EXPECT_EQ(terminal.Lies(5), "2:7\r\n");
+  terminal.Tippe("\x04");
+  EXPECT_EQ(terminal.Lies(20), "Ende nach 2 Zeilen\r\n");
+  const auto status = terminal.Ende();
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+}
+
+// The library leaves SIGPIPE alone: an endless writer whose reader goes away
+// ends at once by the signal, as any program does.
+TEST(Ausgabeende, EndloseAusgabeEndetMitDemLeser) {
+  Aufruf aufruf;
+  aufruf.programm = Lernprogramm("endlos");
+  aufruf.leserGehtNach = 9;
+  const Lauf lauf = Starte(aufruf);
+  EXPECT_FALSE(lauf.abgebrochen) << "the program went on writing into a pipe without a reader";
+  EXPECT_TRUE(WIFSIGNALED(lauf.status) && WTERMSIG(lauf.status) == SIGPIPE) << "status " << lauf.status;
+  EXPECT_EQ(lauf.ausgabe.substr(0, 9), "1\n4\n9\n16\n");
+}
+
+}  // namespace
