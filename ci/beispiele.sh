@@ -4,9 +4,11 @@
 # project of its own against an installed copy of the library (CMake's
 # find_package, and once with pkg-config), and runs them: the receipt must
 # write every byte of its expected output, the guessing game must end with
-# the number found. Then the same for Windows: the library as the Windows
-# build installs it, the examples cross-built with MinGW-w64 and run under
-# Wine. Needs the Windows build (cmake --workflow --preset windows).
+# the number found. Each example must end promptly when its input ends early
+# or at once, and when the reader of its output goes away. Then the same for
+# Windows: the library as the Windows build installs it, the examples
+# cross-built with MinGW-w64 and run under Wine (Windows has no signal for a
+# reader that goes away, so that case stays with Linux).
 set -eu
 cd "$(dirname "$0")/.."
 oben=$(pwd)
@@ -14,7 +16,40 @@ ablage=$(mktemp -d)
 trap 'rm -rf "$ablage"' EXIT
 
 cmake --workflow --preset programm >/dev/null
-cmake --install build/programm --prefix "$ablage/linux" >/dev/null
+cmake --workflow --preset windows >/dev/null
+cmake --install build/programm --component EinUndAusgabe --prefix "$ablage/linux" >/dev/null
+
+# endet WAS EINGABE COMMAND...: the command, fed the file EINGABE, ends
+# within ten seconds.
+endet() {
+  was=$1
+  eingabe=$2
+  shift 2
+  status=0
+  timeout 10 "$@" <"$eingabe" >/dev/null 2>&1 || status=$?
+  if [ "$status" -eq 124 ]; then
+    echo "$* did not end when $was" >&2
+    exit 1
+  fi
+}
+
+# endetOhneLeser COMMAND...: the command, fed endless lines of 50, ends
+# within ten seconds once the reader of its output has gone.
+endetOhneLeser() {
+  { status=0; yes 50 | timeout 10 "$@" 2>/dev/null || status=$?; echo "$status" >"$ablage/status"; } |
+    head -c 100 >/dev/null
+  if [ "$(cat "$ablage/status")" -eq 124 ]; then
+    echo "$* did not end when the reader of its output went away" >&2
+    exit 1
+  fi
+}
+
+printf '50\n' >"$ablage/fuenfzig"
+: >"$ablage/leer"
+pruefeEnden() {  # pruefeEnden COMMAND...
+  endet "its input ended after one line" "$ablage/fuenfzig" "$@"
+  endet "its input was empty" "$ablage/leer" "$@"
+}
 
 pruefeRaten() {  # pruefeRaten COMMAND...: guesses 1, 2, 3, ... until it hits
   seq 1 100 | "$@" >"$ablage/raten.txt" 2>/dev/null || true
@@ -33,6 +68,11 @@ for beispiel in zahlenraten kassenzettel; do
 done
 ./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/bau-kassenzettel/kassenzettel"
 pruefeRaten "$ablage/bau-zahlenraten/zahlenraten"
+for beispiel in zahlenraten kassenzettel; do
+  pruefeEnden "$ablage/bau-$beispiel/$beispiel"
+  endetOhneLeser "$ablage/bau-$beispiel/$beispiel"
+done
+echo "both end when their input ends early or at once, and when their reader goes away"
 
 # Without CMake: the compiler and pkg-config alone.
 PKG_CONFIG_PATH=$(dirname "$(find "$ablage/linux" -name einUndAusgabe.pc)")
@@ -42,7 +82,7 @@ c++ -std=c++20 -o "$ablage/kassenzettel-pc" beispiele/kassenzettel/kassenzettel.
 ./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/kassenzettel-pc"
 
 echo "== the examples for Windows"
-cmake --install build/windows --prefix "$ablage/windows" >/dev/null
+cmake --install build/windows --component EinUndAusgabe --prefix "$ablage/windows" >/dev/null
 for beispiel in zahlenraten kassenzettel; do
   cmake -S "beispiele/$beispiel" -B "$ablage/win-$beispiel" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS=-static \
@@ -52,3 +92,7 @@ done
 . ci/wine.sh
 ./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe ci/unter-wine.sh "$ablage/win-kassenzettel/kassenzettel.exe"
 pruefeRaten ci/unter-wine.sh "$ablage/win-zahlenraten/zahlenraten.exe"
+for beispiel in zahlenraten kassenzettel; do
+  pruefeEnden ci/unter-wine.sh "$ablage/win-$beispiel/$beispiel.exe"
+done
+echo "both end under Wine when their input ends early or at once"

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Texte.h"
 #include "Umleitung.h"
@@ -44,6 +47,37 @@ TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenFo
       {[&] { io.Ausgeben(0.1f); }, "0.1"},
   };
   for (const auto& fall : faelle) EXPECT_EQ(FangeAusgabe(fall.ausgeben), fall.erwartet);
+}
+
+// What Ausgeben writes for a number reads back as the same value, NaN as
+// NaN whatever its sign bit, and the zeros with their signs.
+TEST(EinUndAusgabe, AusgegebeneZahlenLesenSichGleichZurueck) {
+  const EinUndAusgabe io = New();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> werte = {0.1, -0.0, 0.0, 1e300, -2.5e-308, std::numeric_limits<double>::denorm_min(),
+                                     std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(), nan, -nan, 1.0 / 3};
+  for (const double wert : werte) {
+    const std::string text = FangeAusgabe([&] { io.Ausgeben(wert); });
+    Umleitung eingabe(STDIN_FILENO);
+    eingabe.Fuettere(text + "\n" + text + "\n");
+    const double zurueck = io.LeseDouble();
+    const float alsFloat = io.LeseFloat();
+    if (std::isnan(wert)) {
+      EXPECT_EQ(text, "nan");
+      EXPECT_TRUE(std::isnan(zurueck) && std::isnan(alsFloat)) << text;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(zurueck), std::bit_cast<std::uint64_t>(wert)) << text;
+    }
+  }
+  for (const float wert : {0.1f, -0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::quiet_NaN()}) {
+    const std::string text = FangeAusgabe([&] { io.Ausgeben(wert); });
+    Umleitung eingabe(STDIN_FILENO);
+    eingabe.Fuettere(text + "\n");
+    const float zurueck = io.LeseFloat();
+    EXPECT_TRUE(std::isnan(wert) ? std::isnan(zurueck) : std::bit_cast<std::uint32_t>(zurueck) == std::bit_cast<std::uint32_t>(wert))
+        << text;
+  }
 }
 
 // Two objects read the same standard input: the second one gets the lines

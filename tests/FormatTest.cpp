@@ -178,9 +178,16 @@ TEST(Format, TexteUndZeichenWieSnprintf) {
   EXPECT_EQ(formatiert("ohne Umwandlung"), "ohne Umwandlung");
 }
 
+// Truth values: "true" and "false" with %s, as Ausgeben writes them; 1 and 0
+// with the integer conversions, as printf writes a bool.
+TEST(Format, Wahrheitswerte) {
+  EXPECT_EQ(formatiert("%s %s|%-6s|%.1s", true, false, true, false), "true false|true  |f");
+  EXPECT_EQ(formatiert("%d %d %x %u", true, false, true, false), "1 0 1 0");
+}
+
 // A format known only at run time that does not fit its values writes nothing.
 TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
-  const std::vector<std::pair<std::string, std::vector<Formatwert>>> faelle = {
+  const std::vector<std::pair<std::string_view, std::vector<Formatwert>>> faelle = {
       {"%d %d", {Formatwert::Aus(1)}},
       {"%d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
       {"%f", {Formatwert::Aus(1)}},
@@ -197,6 +204,32 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%.99999f", {Formatwert::Aus(1.0)}},
       {"abc %", {}},
       {"%l", {Formatwert::Aus(1)}},
+      {std::string_view("%d", 1), {Formatwert::Aus(1)}},
+      {"%.*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
+      {"%4097d", {Formatwert::Aus(1)}},
+      {"%.4097d", {Formatwert::Aus(1)}},
+      {"%4097.1f", {Formatwert::Aus(1.0)}},
+      {"%5%", {}},
+      {"%-5%", {}},
+      {"%.3%", {}},
+      {"%#%", {}},
+      {"%0%", {}},
+      {"%Ld", {Formatwert::Aus(1)}},
+      {"%llf", {Formatwert::Aus(1.0)}},
+      {"%jf", {Formatwert::Aus(1.0)}},
+      {"%hf", {Formatwert::Aus(1.0)}},
+      {"%Lf", {Formatwert::Aus(1.0)}},
+      {"%ls", {Formatwert::Aus("a")}},
+      {"%lc", {Formatwert::Aus('a')}},
+      {"%b", {Formatwert::Aus(1)}},
+      {"%'d", {Formatwert::Aus(1)}},
+      {"%1$d", {Formatwert::Aus(1)}},
+      {"%S", {Formatwert::Aus("a")}},
+      {"%#c", {Formatwert::Aus('a')}},
+      {"%.c", {Formatwert::Aus('a')}},
+      {"%#s", {Formatwert::Aus("a")}},
+      {"%f", {Formatwert::Aus(true)}},
+      {"%s", {Formatwert::Aus(1.5)}},
   };
   for (const auto& [format, werte] : faelle) {
     std::string text = "vorher";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Zahlenraten: der Rechner denkt sich eine Zahl von 1 bis 100, man raet, bis
-// sie getroffen ist, und erfaehrt nach jedem Versuch, ob sie groesser oder
-// kleiner ist.
+// sie getroffen ist oder die Eingabe zu Ende ist, und erfaehrt nach jedem
+// Versuch, ob sie groesser oder kleiner ist.
 #include <cstdint>
 
 #include <einUndAusgabe/EinUndAusgabe.h>
@@ -13,6 +13,10 @@ int main() {
   for (int versuche = 1;; ++versuche) {
     io.Ausgeben("Ihr Tipp: ");
     const std::int64_t tipp = io.LeseInteger();
+    if (io.EingabeZuEnde()) {
+      io.FormatiertAusgeben("\nSchade, es war die %d.\n", gesucht);
+      break;
+    }
     if (tipp < 1 || tipp > 100) {
       io.Ausgeben("Bitte eine ganze Zahl von 1 bis 100.\n");
     } else if (tipp < gesucht) {
