@@ -123,6 +123,27 @@ TEST(EinUndAusgabe, LesenNachArt) {
   EXPECT_EQ(io.LeseBoolean(), false);
 }
 
+// "true" in each of its 16 mixes of letter case is true; words of its length
+// with a letter changed, in capitals and in small letters, are not.
+TEST(EinUndAusgabe, LeseBooleanInJederSchreibung) {
+  std::string eingabe;
+  for (unsigned maske = 0; maske < 16; ++maske) {
+    std::string wort = "true";
+    for (std::size_t i = 0; i < 4; ++i) {
+      if ((maske >> i) & 1) wort[i] = static_cast<char>(wort[i] - 'a' + 'A');
+    }
+    eingabe += wort + "\n";
+  }
+  const std::vector<std::string> falsch = {"TRUF", "TRUD", "TRVE", "SRUE", "ABCD", "WXYZ", "FALSE", "TRU", "TRUEE",
+                                           "truf", "trve", "@RUE", "TRU[", "tru`"};
+  for (const std::string& wort : falsch) eingabe += wort + "\n";
+  Umleitung umleitung(STDIN_FILENO);
+  umleitung.Fuettere(eingabe);
+  const EinUndAusgabe io = New();
+  for (unsigned maske = 0; maske < 16; ++maske) EXPECT_TRUE(io.LeseBoolean()) << "case mix " << maske;
+  for (const std::string& wort : falsch) EXPECT_FALSE(io.LeseBoolean()) << wort;
+}
+
 TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   Umleitung eingabe(STDIN_FILENO);
   eingabe.Fuettere("weiter\nnoch eine\n");

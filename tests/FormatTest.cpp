@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "Formatierer.h"
+#include "Formatreferenz.h"
 
 namespace {
 
@@ -176,6 +178,107 @@ TEST(Format, TexteUndZeichenWieSnprintf) {
   const char* keinText = nullptr;
   EXPECT_EQ(formatiert("[%s]", keinText), "[]");
   EXPECT_EQ(formatiert("ohne Umwandlung"), "ohne Umwandlung");
+}
+
+// A value as the reference sees it, from the same value as the formatter does.
+template <class T>
+Referenzwert alsReferenzwert(const T& wert) {
+  Referenzwert erg;
+  if constexpr (std::is_same_v<T, bool>) {
+    erg.art = Referenzwert::Wahrheitswert;
+    erg.ganz = wert ? 1 : 0;
+    erg.bits = 8;
+  } else if constexpr (std::is_integral_v<T>) {
+    erg.vorzeichen = std::is_signed_v<T>;
+    erg.bits = static_cast<int>(sizeof(T) * 8);
+    erg.ganz = static_cast<std::uint64_t>(wert);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    erg.art = Referenzwert::Gleitkomma;
+    erg.zahl = wert;
+  } else {
+    erg.art = Referenzwert::Text;
+    erg.text = wert;
+  }
+  return erg;
+}
+
+template <class T>
+void pruefeGegenReferenz(const std::string& format, const T& wert) {
+  const Formatreferenz referenz = ReferenzFuerFormat(format, {alsReferenzwert(wert)});
+  ASSERT_TRUE(referenz.text) << format << " is refused by the reference";
+  const std::string ist = formatiert(format, wert);
+  ASSERT_TRUE(ist == *referenz.text) << format << ": " << ist.size() << " bytes, " << referenz.text->size()
+                                     << " from the reference (" << referenz.quellen << ")"
+                                     << (ist.size() < 200 ? "\n  " + ist + "\n  " + *referenz.text : "");
+}
+
+// The largest width and precision, 4,096, each with the longest text its
+// conversions can give: the 309 integer digits of the largest double before
+// 4,096 decimals, 4,096 digits of the largest 64-bit integer after a sign or
+// prefix, a text cut to 4,096 bytes. One more is refused
+// (UnpassendesLaufzeitformatGibtNichts).
+TEST(Format, GroessteBreiteUndGenauigkeit) {
+  REFERENZ_PRUEFEN();
+  const double kGroesste = std::numeric_limits<double>::max();
+  for (const std::string format : {"%4096d", "%-4096i", "%.4096d", "%+4096.4096d", "% .4096i", "%04096d"}) {
+    pruefeGegenReferenz(format, std::numeric_limits<long long>::min());
+    pruefeGegenReferenz(format, std::numeric_limits<long long>::max());
+  }
+  for (const std::string format : {"%#.4096o", "%#4096x", "%#.4096X", "%.4096u", "%#04096x", "%4096c"}) {
+    pruefeGegenReferenz(format, std::numeric_limits<unsigned long long>::max());
+  }
+  for (const std::string format : {"%.4096f", "%4096.4096f", "%#.4096e", "%+.4096E", "%.4096g", "%#.4096G", "%.4096a",
+                                   "%-4096a", "%04096.4096F", "%#4096.4096g"}) {
+    for (const double wert : {-kGroesste, kGroesste, 1e300, -std::numeric_limits<double>::min(), 0.1}) {
+      pruefeGegenReferenz(format, wert);
+    }
+  }
+  const std::string lang(5'000, 'x');
+  for (const std::string format : {"%4096s", "%.4096s", "%-4096s", "%4096.4096s"}) pruefeGegenReferenz(format, lang.c_str());
+}
+
+// %g and %G switch between the fixed and the exponent form where the value,
+// rounded to P significant digits, reaches 10^-4 and 10^P: at every power of
+// ten from 10^-7 to 10^18, at the largest value below it that rounds up to
+// it, and at their neighbours, for every precision from none and 0 to 17,
+// with and without #.
+TEST(Format, AllgemeinAnJederUmschaltung) {
+  REFERENZ_PRUEFEN();
+  std::size_t verglichen = 0;
+  for (int p = -1; p <= 17; ++p) {
+    const std::string genauigkeit = p < 0 ? "" : "." + std::to_string(p);
+    const int stellen = p < 0 ? 6 : p == 0 ? 1 : p;
+    for (int x = -7; x <= 18; ++x) {
+      const double potenz = std::strtod(("1e" + std::to_string(x)).c_str(), nullptr);
+      // 10^x * (1 - 5 * 10^-(stellen + 1)): the midpoint that rounds up to 10^x.
+      const double mitte = std::strtod(("9." + std::string(static_cast<std::size_t>(stellen - 1), '9') + "5e" +
+                                        std::to_string(x - 1)).c_str(), nullptr);
+      for (const double basis : {potenz, mitte}) {
+        for (const double wert : {std::nextafter(basis, 0.0), basis, std::nextafter(basis, 1e300)}) {
+          for (const std::string art : {"g", "G", "#g", "#G"}) {
+            const std::string format = "%" + art.substr(0, art.size() - 1) + genauigkeit + art.back();
+            pruefeGegenReferenz(format, wert);
+            pruefeGegenReferenz(format, -wert);
+            verglichen += 2;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(verglichen, 10'000u);
+}
+
+// Where glibc's own %#g drops the zeros that # keeps, after rounding carried
+// the exponent up to the precision; worked out by hand from C's rule and
+// agreeing with Python's '%#.2g' % 99.96.
+TEST(Format, AllgemeinMitRauteNachUebertrag) {
+  EXPECT_EQ(formatiert("%#.2g", 99.96), "1.0e+02");
+  EXPECT_EQ(formatiert("%#.3g", 999.9), "1.00e+03");
+  EXPECT_EQ(formatiert("%#.1g", 9.5), "1.e+01");
+  EXPECT_EQ(formatiert("%#.3G", -999.96), "-1.00E+03");
+  EXPECT_EQ(formatiert("%#8.2g|", 99.96), " 1.0e+02|");
+  EXPECT_EQ(formatiert("%#.3g", 99999.95), "1.00e+05");
+  EXPECT_EQ(formatiert("%#.2g", 100.0), "1.0e+02");
 }
 
 // Truth values: "true" and "false" with %s, as Ausgeben writes them; 1 and 0

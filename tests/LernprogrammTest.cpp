@@ -103,4 +103,16 @@ TEST(Ausgabeende, EndloseAusgabeEndetMitDemLeser) {
   EXPECT_EQ(lauf.ausgabe.substr(0, 9), "1\n4\n9\n16\n");
 }
 
+// Without a seed of the program's own, every run draws other numbers: two
+// processes, seeded by the system, must not draw the same four.
+TEST(Zufall, JederLaufZiehtAndereZahlen) {
+  Aufruf aufruf;
+  aufruf.programm = Lernprogramm("zufall");
+  const Lauf erster = Starte(aufruf);
+  const Lauf zweiter = Starte(aufruf);
+  ASSERT_TRUE(SauberBeendet(erster) && SauberBeendet(zweiter));
+  EXPECT_EQ(std::count(erster.ausgabe.begin(), erster.ausgabe.end(), '\n'), 4);
+  EXPECT_NE(erster.ausgabe, zweiter.ausgabe);
+}
+
 }  // namespace

@@ -153,6 +153,49 @@ TEST(Zahl, Woerter) {
   });
 }
 
+// Every word in every mix of letter case, with each sign it may take; and
+// the words with any one letter changed, in both cases, which are no number.
+// Letters outside the words stand in capitals as well as in small letters,
+// so that a letter test that lets all capitals through shows.
+TEST(Zahl, WoerterInJederSchreibung) {
+  const auto schreibungen = [](const std::string& wort) {
+    std::vector<std::string> alle;
+    for (unsigned maske = 0; maske < (1u << wort.size()); ++maske) {
+      std::string text = wort;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((maske >> i) & 1) text[i] = static_cast<char>(text[i] - 'a' + 'A');
+      }
+      alle.push_back(text);
+    }
+    return alle;
+  };
+  std::vector<Fall> faelle;
+  for (const std::string wort : {"inf", "infinity", "nan"}) {
+    const bool unendlich = wort != "nan";
+    for (const std::string& text : schreibungen(wort)) {
+      faelle.push_back({text, unendlich ? kUnendlich : kNaN});
+      faelle.push_back({"-" + text, unendlich ? std::optional<double>(-kUnendlich) : kScheitert});
+      faelle.push_back({"+" + text, unendlich ? std::optional<double>(kUnendlich) : kScheitert});
+    }
+    for (std::size_t i = 0; i < wort.size(); ++i) {
+      for (const char anderer : {'a', 'm', 'x', 'z', 'A', 'M', 'X', 'Z', '@', '[', '`', '{'}) {
+        if (anderer == wort[i] || anderer - 'A' + 'a' == wort[i]) continue;
+        std::string text = wort;
+        text[i] = anderer;
+        faelle.push_back({text, kScheitert});
+        for (char& zeichen : text) {
+          if (zeichen >= 'a' && zeichen <= 'z') zeichen = static_cast<char>(zeichen - 'a' + 'A');
+        }
+        faelle.push_back({text, kScheitert});
+      }
+    }
+  }
+  for (const std::string text : {"XYZ", "ABC", "ABCD", "NAM", "IMF", "INFINITE", "INFINITZ", "NANA", "INFF", "NA", "IN"}) {
+    faelle.push_back({text, kScheitert});
+  }
+  pruefeFaelle(faelle);
+}
+
 TEST(Zahl, AndereZeichenUndSteuerzeichen) {
   pruefeFaelle({
       {"\t5", kScheitert}, {"5\t", kScheitert}, {"5\r", kScheitert}, {"\r5", kScheitert}, {"5\n", kScheitert},

@@ -13,6 +13,7 @@
 #include "einUndAusgabe/EinUndAusgabe.h"
 #include "Zufallsquelle.h"
 
+
 using namespace einUndAusgabe::intern;
 
 namespace {
@@ -21,8 +22,8 @@ constexpr std::int64_t kKleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kGroesste = std::numeric_limits<std::int64_t>::max();
 
 TEST(Zufall, BleibtImBereichUndTrifftBeideEnden) {
-  LegeZufallFest(1);
   const EinUndAusgabe io = New();
+  io.LegeZufallFest(1);
   const struct {
     std::int64_t von;
     std::int64_t bis;
@@ -51,8 +52,8 @@ TEST(Zufall, EinzelneZahlUndLeererBereich) {
 
 // Over the whole range of int64 both signs come, and both halves equally.
 TEST(Zufall, GanzerBereich) {
-  LegeZufallFest(2);
   const EinUndAusgabe io = New();
+  io.LegeZufallFest(2);
   int negativ = 0;
   for (int i = 0; i < 100'000; ++i) negativ += io.Zufall(kKleinste, kGroesste) < 0 ? 1 : 0;
   EXPECT_NEAR(negativ, 50'000, 1'000);
@@ -63,8 +64,8 @@ TEST(Zufall, GanzerBereich) {
 // again 2^62 of the 2^64 raw numbers: without that, the low quarter of its
 // results would come twice as often.
 TEST(Zufall, GleichverteiltNachChiQuadrat) {
-  LegeZufallFest(3);
   const EinUndAusgabe io = New();
+  io.LegeZufallFest(3);
   const auto chiQuadrat = [&](std::int64_t von, std::int64_t bis, int klassen, auto klasseVon) {
     std::vector<double> haeufigkeit(static_cast<std::size_t>(klassen));
     constexpr int kZuege = 200'000;
@@ -86,10 +87,41 @@ TEST(Zufall, GleichverteiltNachChiQuadrat) {
             25.74);
 }
 
+// The first outputs of splitmix64 from the seed 0, as its authors'
+// reference implementation gives them.
+constexpr std::uint64_t kSplitmixAusNull[] = {0xe220a8397b1dcdaf, 0x6e789e6aa1b965f4, 0x06c45d188009454f,
+                                              0xf88bb8a8724c81ec, 0x1b39896a51a8749b};
+
+TEST(Zufall, Splitmix64WieVeroeffentlicht) {
+  Splitmix64 erzeuger(0);
+  for (const std::uint64_t zahl : kSplitmixAusNull) EXPECT_EQ(erzeuger.Naechste(), zahl);
+}
+
+// Zufall draws from that stream: over the whole range of int64 it gives the
+// raw numbers (shifted by 2^63), over 1 to 6 the raw numbers mod 6, less the
+// four of 2^64 that would make the low results likelier.
+TEST(Zufall, ZiehtAusDemStromDerSaat) {
+  const EinUndAusgabe io = New();
+  io.LegeZufallFest(0);
+  for (const std::uint64_t zahl : kSplitmixAusNull) {
+    EXPECT_EQ(static_cast<std::uint64_t>(io.Zufall(kKleinste, kGroesste)), zahl ^ (std::uint64_t{1} << 63));
+  }
+  io.LegeZufallFest(0);
+  for (const std::uint64_t zahl : kSplitmixAusNull) EXPECT_EQ(io.Zufall(1, 6), static_cast<std::int64_t>(1 + zahl % 6));
+  Splitmix64 erzeuger(0);
+  io.LegeZufallFest(0);
+  int gezogen = 0;
+  for (std::uint64_t zahl = erzeuger.Naechste(); gezogen < 1'000; zahl = erzeuger.Naechste()) {
+    if (zahl < 4) continue;  // 2^64 mod 6
+    ASSERT_EQ(io.Zufall(1, 6), static_cast<std::int64_t>(1 + zahl % 6));
+    ++gezogen;
+  }
+}
+
 TEST(Zufall, FesteSaatGibtJedesMalDieselbenZahlen) {
   const EinUndAusgabe io = New();
   const auto ziehe = [&] {
-    LegeZufallFest(20261221);
+    io.LegeZufallFest(20261221);
     std::vector<std::int64_t> zahlen;
     for (int i = 0; i < 10; ++i) zahlen.push_back(io.Zufall(1, 1'000'000));
     return zahlen;

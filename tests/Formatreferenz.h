@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// What C's printf writes, worked out without the program's formatter: which
+// formats are well defined for which values, by C's rules, and the text of
+// each conversion by the C library's snprintf, where it follows C. glibc
+// 2.36 does not for %#g and %#G when rounding carries the exponent up to the
+// precision ("%#.2g" of 99.96 gives "1.e+02", C's rule "1.0e+02"); those are
+// worked out by C's rule itself, on top of snprintf's %e and %f, which are
+// right. Shared by the format tests and the format fuzz target.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A value of a format call as C sees it: an integer of its type (signed or
+// unsigned, of 8 to 64 bits), a double (a float is passed as one), or a text.
+struct Referenzwert {
+  enum Art { Ganzzahl, Gleitkomma, Text, Wahrheitswert } art = Ganzzahl;
+  bool vorzeichen = false;
+  int bits = 32;
+  std::uint64_t ganz = 0;
+  double zahl = 0;
+  std::string text;
+};
+
+// One conversion of a format as C reads it.
+struct Referenzumwandlung {
+  std::string schalter;
+  std::string breite;
+  std::string genauigkeit;  // with its point, or empty
+  std::string laenge;
+  char art = 0;
+};
+
+// The text of one conversion by snprintf, with the length modifier that the
+// value's C type needs in place of the written one.
+inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& wert, char art) {
+  std::string format = "%" + u.schalter + u.breite + u.genauigkeit;
+  std::vector<char> text(16'384);
+  int laenge = 0;
+  if (wert.art == Referenzwert::Gleitkomma) {
+    format += art;
+    laenge = std::snprintf(text.data(), text.size(), format.c_str(), wert.zahl);
+  } else if (wert.art == Referenzwert::Text || (wert.art == Referenzwert::Wahrheitswert && art == 's')) {
+    format += 's';
+    const std::string& inhalt = wert.art == Referenzwert::Text ? wert.text : std::string(wert.ganz ? "true" : "false");
+    laenge = std::snprintf(text.data(), text.size(), format.c_str(), inhalt.c_str());
+  } else if (art == 'c') {
+    format += 'c';
+    laenge = std::snprintf(text.data(), text.size(), format.c_str(), static_cast<int>(static_cast<unsigned char>(wert.ganz)));
+  } else {
+    // The value at its own width, as printf reads an argument of that type.
+    const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
+    std::uint64_t bits = wert.ganz & maske;
+    format += "ll";
+    format += art;
+    if (wert.vorzeichen && wert.bits < 64 && (bits >> (wert.bits - 1)) != 0) bits |= ~maske;  // sign-extended
+    if (art == 'd' || art == 'i') {
+      laenge = std::snprintf(text.data(), text.size(), format.c_str(), static_cast<long long>(bits));
+    } else {
+      laenge = std::snprintf(text.data(), text.size(), format.c_str(), static_cast<unsigned long long>(bits & maske));
+    }
+  }
+  return std::string(text.data(), static_cast<std::size_t>(laenge));
+}
+
+// %g and %G by C's rule: P significant digits (6 without a precision, 1 for
+// 0); X the exponent of the value written so in the e style; style f with
+// precision P - 1 - X if P > X >= -4, else style e with precision P - 1; then
+// without trailing zeros and point, unless # keeps them.
+inline std::string AllgemeinNachRegel(const Referenzumwandlung& u, double wert) {
+  const bool gross = u.art == 'G';
+  int p = u.genauigkeit.size() > 1 ? std::atoi(u.genauigkeit.c_str() + 1) : u.genauigkeit.empty() ? 6 : 0;
+  if (p == 0) p = 1;
+  char exponent[64];
+  std::snprintf(exponent, sizeof exponent, "%.*e", p - 1, wert);
+  const char* e = std::strchr(exponent, 'e');
+  if (e == nullptr) return MitSnprintf(u, Referenzwert{Referenzwert::Gleitkomma, false, 0, 0, wert, {}}, u.art);
+  const int x = std::atoi(e + 1);
+  Referenzumwandlung umgeschrieben = u;
+  char stil = 0;
+  if (p > x && x >= -4) {
+    umgeschrieben.genauigkeit = "." + std::to_string(p - 1 - x);
+    stil = gross ? 'F' : 'f';
+  } else {
+    umgeschrieben.genauigkeit = "." + std::to_string(p - 1);
+    stil = gross ? 'E' : 'e';
+  }
+  return MitSnprintf(umgeschrieben, Referenzwert{Referenzwert::Gleitkomma, false, 0, 0, wert, {}}, stil);
+}
+
+// The reference text of one conversion, and which reference gave it.
+struct Referenztext {
+  std::string text;
+  const char* quelle = "snprintf";
+};
+
+inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& wert) {
+  if ((u.art == 'g' || u.art == 'G') && u.schalter.find('#') != std::string::npos) {
+    return {AllgemeinNachRegel(u, wert.zahl), "C's rule for %#g on snprintf's %e and %f"};
+  }
+  return {MitSnprintf(u, wert, u.art), "snprintf"};
+}
+
+// Whether C defines the conversion for a value of that kind, by the rules
+// that FormatiertAusgeben promises: conversions d i u o x X c s f F e E g G
+// a A; # only with o x X and floating point; 0 not with c and s; no
+// precision with c; width and precision up to 4096; lengths l ll j z t with
+// integers, l with floating point, none else; a truth value takes the
+// integer conversions and s.
+inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art) {
+  const std::string_view ganz = "diuoxX";
+  const std::string_view gleitkomma = "fFeEgGaA";
+  const bool istGanz = ganz.find(u.art) != std::string_view::npos;
+  const bool istGleitkomma = gleitkomma.find(u.art) != std::string_view::npos;
+  if (!istGanz && !istGleitkomma && u.art != 'c' && u.art != 's') return false;
+  const auto hat = [&](char schalter) { return u.schalter.find(schalter) != std::string::npos; };
+  if (hat('#') && !(u.art == 'o' || u.art == 'x' || u.art == 'X' || istGleitkomma)) return false;
+  if (hat('0') && (u.art == 'c' || u.art == 's')) return false;
+  if (!u.genauigkeit.empty() && u.art == 'c') return false;
+  // Digits read as a number, held at a bound far above the largest allowed.
+  const auto zahl = [](std::string_view ziffern) {
+    long wert = 0;
+    for (const char ziffer : ziffern) wert = std::min(wert * 10 + (ziffer - '0'), 100'000L);
+    return wert;
+  };
+  if (zahl(u.breite) > 4096) return false;
+  if (!u.genauigkeit.empty() && zahl(std::string_view(u.genauigkeit).substr(1)) > 4096) return false;
+  const bool laengeGanz = u.laenge.empty() || u.laenge == "l" || u.laenge == "ll" || u.laenge == "j" ||
+                          u.laenge == "z" || u.laenge == "t";
+  if (istGanz && !laengeGanz) return false;
+  if (istGleitkomma && !(u.laenge.empty() || u.laenge == "l")) return false;
+  if ((u.art == 'c' || u.art == 's') && !u.laenge.empty()) return false;
+  switch (art) {
+    case Referenzwert::Ganzzahl: return istGanz || u.art == 'c';
+    case Referenzwert::Wahrheitswert: return istGanz || u.art == 'c' || u.art == 's';
+    case Referenzwert::Gleitkomma: return istGleitkomma;
+    case Referenzwert::Text: return u.art == 's';
+  }
+  return false;
+}
+
+// A whole format with its values, as C reads it: the text C writes, or
+// nothing where C leaves the call undefined (or printf has no %n, %p, *).
+struct Formatreferenz {
+  std::optional<std::string> text;
+  std::string quellen;  // the references used, for a failure message
+};
+
+inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vector<Referenzwert>& werte) {
+  Formatreferenz erg;
+  std::string text;
+  std::size_t naechster = 0;
+  std::size_t stelle = 0;
+  const auto nimm = [&](std::string_view zeichen) {
+    const std::size_t anfang = stelle;
+    while (stelle < format.size() && zeichen.find(format[stelle]) != std::string_view::npos) ++stelle;
+    return std::string(format.substr(anfang, stelle - anfang));
+  };
+  while (stelle < format.size()) {
+    if (format[stelle] != '%') {
+      text += format[stelle++];
+      continue;
+    }
+    ++stelle;
+    Referenzumwandlung u;
+    u.schalter = nimm("-+ #0");
+    u.breite = nimm("0123456789");
+    if (stelle < format.size() && format[stelle] == '.') {
+      ++stelle;
+      u.genauigkeit = "." + nimm("0123456789");
+    }
+    for (const std::string_view laenge : {"hh", "ll", "h", "l", "j", "z", "t", "L"}) {
+      if (format.substr(stelle, laenge.size()) == laenge) {
+        u.laenge = laenge;
+        stelle += laenge.size();
+        break;
+      }
+    }
+    if (stelle == format.size()) return erg;
+    u.art = format[stelle++];
+    if (u.art == '%') {
+      if (!u.schalter.empty() || !u.breite.empty() || !u.genauigkeit.empty() || !u.laenge.empty()) return erg;
+      text += '%';
+      continue;
+    }
+    if (naechster == werte.size() || !Definiert(u, werte[naechster].art)) return erg;
+    const Referenztext teil = Referenz(u, werte[naechster++]);
+    text += teil.text;
+    if (erg.quellen.find(teil.quelle) == std::string::npos) erg.quellen += std::string(erg.quellen.empty() ? "" : ", ") + teil.quelle;
+  }
+  if (naechster != werte.size()) return erg;
+  erg.text = text;
+  if (erg.quellen.empty()) erg.quellen = "the format's own text";
+  return erg;
+}
