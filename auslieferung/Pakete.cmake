@@ -51,6 +51,11 @@ if(WIN32)
   set(CPACK_PACKAGE_EXECUTABLES statistik Statistik)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # NSIS stores the time of every file it packs, and CPack writes one of
+  # them, its page of install options, at build time: the installer stores
+  # no times, so that every build of a commit gives the same bytes. The
+  # installed files take the time of their installation.
+  set(CPACK_NSIS_DEFINES "SetDateSave off")
   # The installer keeps its folder under the vendor's key, which the
   # uninstaller would otherwise leave behind, empty.
   set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[

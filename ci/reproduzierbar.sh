@@ -3,8 +3,8 @@
 # Builds the packages of the last commit twice, in two fresh clones in
 # different folders, a few seconds apart, the second under umask 077 and in
 # another time zone, and compares them byte for byte: both .deb, the .tar.gz,
-# the Windows .zip and statistik.exe. Nobody sets SOURCE_DATE_EPOCH; the
-# build takes it from the commit.
+# the Windows .zip, the Windows installer and statistik.exe. Nobody sets
+# SOURCE_DATE_EPOCH; the build takes it from the commit.
 set -eu
 cd "$(dirname "$0")/.."
 oben=$(pwd)
@@ -23,7 +23,7 @@ sleep 2
 fehler=0
 for datei in build/programm/pakete/statistik_*.deb build/programm/pakete/libeinundausgabe-dev_*.deb \
     build/programm/pakete/statistik-*-Linux.tar.gz build/windows/pakete/statistik-*-windows-x86_64.zip \
-    build/windows/statistik.exe; do
+    build/windows/pakete/statistik-*-windows-x86_64.exe build/windows/statistik.exe; do
   for a in "$ablage"/erster/statistik/$datei; do
     b="$ablage/zweiter/anderswo/x/${a#"$ablage"/erster/statistik/}"
     if cmp "$a" "$b"; then
