@@ -1,15 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds the fuzz targets and runs each for the given number of seconds
-# (default 60), starting from the seeds in fuzz/korpus: the number target and
-# the line target, and the number target once more with numbers rounded
-# without std::from_chars (the build for standard libraries that lack it).
+# (default 60), starting from the seeds in fuzz/korpus: the number target,
+# the line target and the format target, and the number target once more
+# with numbers rounded without std::from_chars (the build for standard
+# libraries that lack it).
 # New inputs, logs and any crashing input go to build/, never into the
 # repository.
 set -eu
 sekunden=${1:-60}
 cd "$(dirname "$0")/.."
-for lauf in fuzz:Zahl fuzz:Zeilen fuzz-ersatz:Zahl; do
+for lauf in fuzz:Zahl fuzz:Zeilen fuzz:Format fuzz-ersatz:Zahl; do
   preset=${lauf%%:*}
   ziel=${lauf#*:}
   cmake --workflow --preset "$preset" >/dev/null

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,25 @@ struct Referenzumwandlung {
   char art = 0;
 };
 
+// %d and %i show the value itself, as its own type has it (FormatiertAusgeben
+// knows the type): for an unsigned value beyond the largest long long, which
+// no printf conversion takes, by C's rule for a signed conversion of that
+// value: precision, then sign, then width.
+inline std::string GrosseOhneVorzeichen(const Referenzumwandlung& u, std::uint64_t wert) {
+  char puffer[32];
+  std::string ziffern(puffer, static_cast<std::size_t>(std::snprintf(puffer, sizeof puffer, "%llu",
+                                                                     static_cast<unsigned long long>(wert))));
+  const auto hat = [&](char schalter) { return u.schalter.find(schalter) != std::string::npos; };
+  const long genauigkeit = u.genauigkeit.empty() ? -1 : std::atol(u.genauigkeit.c_str() + 1);
+  if (genauigkeit > static_cast<long>(ziffern.size())) ziffern.insert(0, static_cast<std::size_t>(genauigkeit) - ziffern.size(), '0');
+  const std::string vorne = hat('+') ? "+" : hat(' ') ? " " : "";
+  const std::size_t breite = static_cast<std::size_t>(std::atol(u.breite.c_str()));
+  const std::size_t fehlend = breite > vorne.size() + ziffern.size() ? breite - vorne.size() - ziffern.size() : 0;
+  if (hat('-')) return vorne + ziffern + std::string(fehlend, ' ');
+  if (hat('0') && genauigkeit < 0) return vorne + std::string(fehlend, '0') + ziffern;
+  return std::string(fehlend, ' ') + vorne + ziffern;
+}
+
 // The text of one conversion by snprintf, with the length modifier that the
 // value's C type needs in place of the written one.
 inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& wert, char art) {
@@ -61,6 +81,9 @@ inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& 
     format += "ll";
     format += art;
     if (wert.vorzeichen && wert.bits < 64 && (bits >> (wert.bits - 1)) != 0) bits |= ~maske;  // sign-extended
+    if ((art == 'd' || art == 'i') && !wert.vorzeichen && bits > static_cast<std::uint64_t>(LLONG_MAX)) {
+      return GrosseOhneVorzeichen(u, bits);
+    }
     if (art == 'd' || art == 'i') {
       laenge = std::snprintf(text.data(), text.size(), format.c_str(), static_cast<long long>(bits));
     } else {
@@ -78,9 +101,9 @@ inline std::string AllgemeinNachRegel(const Referenzumwandlung& u, double wert) 
   const bool gross = u.art == 'G';
   int p = u.genauigkeit.size() > 1 ? std::atoi(u.genauigkeit.c_str() + 1) : u.genauigkeit.empty() ? 6 : 0;
   if (p == 0) p = 1;
-  char exponent[64];
-  std::snprintf(exponent, sizeof exponent, "%.*e", p - 1, wert);
-  const char* e = std::strchr(exponent, 'e');
+  std::vector<char> exponent(8'192);
+  std::snprintf(exponent.data(), exponent.size(), "%.*e", p - 1, wert);
+  const char* e = std::strchr(exponent.data(), 'e');
   if (e == nullptr) return MitSnprintf(u, Referenzwert{Referenzwert::Gleitkomma, false, 0, 0, wert, {}}, u.art);
   const int x = std::atoi(e + 1);
   Referenzumwandlung umgeschrieben = u;
@@ -104,6 +127,10 @@ struct Referenztext {
 inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& wert) {
   if ((u.art == 'g' || u.art == 'G') && u.schalter.find('#') != std::string::npos) {
     return {AllgemeinNachRegel(u, wert.zahl), "C's rule for %#g on snprintf's %e and %f"};
+  }
+  if ((u.art == 'd' || u.art == 'i') && !wert.vorzeichen && wert.art == Referenzwert::Ganzzahl && wert.bits == 64 &&
+      wert.ganz > static_cast<std::uint64_t>(LLONG_MAX)) {
+    return {MitSnprintf(u, wert, u.art), "C's rule for a signed conversion"};
   }
   return {MitSnprintf(u, wert, u.art), "snprintf"};
 }

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// Any bytes as a runtime format with up to three values of any kind:
+// integers of every width, signed and unsigned, truth values, floats and
+// doubles of any bits (subnormals, infinities and NaN among them) and texts.
+// Where C defines the call, the formatter must accept it and write what the
+// reference writes (Formatreferenz.h: snprintf, and C's rule for %#g where
+// glibc drops zeros); where C does not, the formatter must refuse it and
+// write nothing at all.
+//
+// Input layout: the first byte's low two bits give the number of values;
+// then for each value a kind byte and its bytes (8 for an integer, 4 for a
+// float, 8 for a double, 1 for a truth value, a length byte and up to 15
+// bytes for a text); the rest is the format.
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Formatierer.h"
+#include "Formatreferenz.h"
+
+using namespace einUndAusgabe::intern;
+
+namespace {
+
+[[noreturn]] void verstoss(const char* regel, const std::string& quellen, std::string_view format,
+                           const std::string& ist, const std::string& soll) {
+  std::fprintf(stderr, "%s (reference: %s)\n  format: \"%.*s\"\n  written:   \"%s\"\n  reference: \"%s\"\n", regel,
+               quellen.c_str(), static_cast<int>(format.size()), format.data(), ist.c_str(), soll.c_str());
+  std::abort();
+}
+
+// Takes bytes from the front of the input, zeros where it has run out.
+class Leser {
+ public:
+  explicit Leser(std::string_view daten) : rest(daten) {}
+
+  std::uint64_t bytes(std::size_t anzahl) {
+    std::uint64_t wert = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+      const auto byte = rest.empty() ? 0u : static_cast<unsigned char>(rest.front());
+      if (!rest.empty()) rest.remove_prefix(1);
+      wert |= std::uint64_t{byte} << (8 * i);
+    }
+    return wert;
+  }
+  std::string_view rest;
+};
+
+// The value as the formatter takes it, from the value of its own C++ type,
+// and as the reference takes it.
+struct Wertpaar {
+  Formatwert formatwert;
+  Referenzwert referenzwert;
+};
+
+template <class T>
+Wertpaar ganzzahl(std::uint64_t bits) {
+  const auto wert = static_cast<T>(bits);
+  Referenzwert referenz;
+  referenz.vorzeichen = std::is_signed_v<T>;
+  referenz.bits = static_cast<int>(sizeof(T) * 8);
+  referenz.ganz = static_cast<std::uint64_t>(wert);
+  return {Formatwert::Aus(wert), referenz};
+}
+
+Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
+  switch (leser.bytes(1) % 12) {
+    case 0: return ganzzahl<std::int8_t>(leser.bytes(8));
+    case 1: return ganzzahl<std::uint8_t>(leser.bytes(8));
+    case 2: return ganzzahl<std::int16_t>(leser.bytes(8));
+    case 3: return ganzzahl<std::uint16_t>(leser.bytes(8));
+    case 4: return ganzzahl<int>(leser.bytes(8));
+    case 5: return ganzzahl<unsigned>(leser.bytes(8));
+    case 6: return ganzzahl<long long>(leser.bytes(8));
+    case 7: return ganzzahl<unsigned long long>(leser.bytes(8));
+    case 8: {
+      const bool wert = (leser.bytes(1) & 1) != 0;
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Wahrheitswert;
+      referenz.ganz = wert ? 1 : 0;
+      referenz.bits = 8;
+      return {Formatwert::Aus(wert), referenz};
+    }
+    case 9: {
+      const auto wert = std::bit_cast<float>(static_cast<std::uint32_t>(leser.bytes(4)));
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Gleitkomma;
+      referenz.zahl = wert;
+      return {Formatwert::Aus(wert), referenz};
+    }
+    case 10: {
+      const auto wert = std::bit_cast<double>(leser.bytes(8));
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Gleitkomma;
+      referenz.zahl = wert;
+      return {Formatwert::Aus(wert), referenz};
+    }
+    default: {
+      // A C string, as the reference hands it to snprintf.
+      std::string text;
+      for (std::uint64_t laenge = leser.bytes(1) % 16; laenge > 0; --laenge) {
+        const auto zeichen = static_cast<char>(leser.bytes(1));
+        text += zeichen == '\0' ? '.' : zeichen;
+      }
+      texte.push_back(text);
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Text;
+      referenz.text = text;
+      return {Formatwert::Aus(texte.back().c_str()), referenz};
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  Leser leser(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+  const std::size_t anzahl = leser.bytes(1) % 4;
+  std::vector<std::string> texte;
+  texte.reserve(anzahl);  // their views stay valid
+  std::vector<Formatwert> werte;
+  std::vector<Referenzwert> referenzwerte;
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    const Wertpaar paar = naechsterWert(leser, texte);
+    werte.push_back(paar.formatwert);
+    referenzwerte.push_back(paar.referenzwert);
+  }
+  const std::string_view format = leser.rest;
+
+  const std::string vorher = "vorher";
+  std::string ist = vorher;
+  const bool angenommen = Formatiere(ist, format, werte);
+  const Formatreferenz soll = ReferenzFuerFormat(format, referenzwerte);
+  if (!soll.text) {
+    if (angenommen) verstoss("accepted, but C leaves the call undefined", "C's rules", format, ist, "");
+    if (ist != vorher) verstoss("refused, but wrote something", "C's rules", format, ist, vorher);
+    return 0;
+  }
+  if (!angenommen) verstoss("refused, but C defines the call", "C's rules", format, ist, *soll.text);
+  if (ist.substr(vorher.size()) != *soll.text) {
+    verstoss("text differs from the reference", soll.quellen, format, ist.substr(vorher.size()), *soll.text);
+  }
+  return 0;
+}
