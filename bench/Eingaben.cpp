@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "einUndAusgabe/intern/Zeichen.h"
+
 namespace {
 
+using einUndAusgabe::intern::IstDezimalziffer;
 using einUndAusgabe::intern::Splitmix64;
 
 struct Zufall {
@@ -75,8 +78,7 @@ std::string formen(Zufall zufall) {
   if (zufall.mitWahrscheinlichkeit(20)) {
     std::string getrennt(1, text[0]);
     for (std::size_t i = 1; i < text.size(); ++i) {
-      const auto ziffer = [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; };
-      if (ziffer(text[i - 1]) && ziffer(text[i]) && zufall.mitWahrscheinlichkeit(10)) getrennt += '_';
+      if (IstDezimalziffer(text[i - 1]) && IstDezimalziffer(text[i]) && zufall.mitWahrscheinlichkeit(10)) getrennt += '_';
       getrennt += text[i];
     }
     text = getrennt;

@@ -165,6 +165,34 @@ TEST(EinUndAusgabe, FormatiertAusgebenSchreibtDenText) {
   EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 1, 2); }), "1 und 2\n");
 }
 
+// A format written in the call and the same format given at run time write
+// the same text.
+TEST(EinUndAusgabe, LiteralUndLaufzeitformatSchreibenDasselbe) {
+  const EinUndAusgabe io = New();
+  const std::string text = "Anna";
+#define BEIDE(format, ...)                                                           \
+  {[&] { io.FormatiertAusgeben(format, __VA_ARGS__); },                               \
+   [&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{format}, __VA_ARGS__); }, \
+   format}
+  const struct {
+    std::function<void()> literal;
+    std::function<void()> laufzeit;
+    const char* format;
+  } faelle[] = {
+      BEIDE("%d|%5.2f|%-6s|%c|%#x|%%|%+.3e|%g|%s\n", 42, 0.125, "Anna", 'x', 255u, -1234.5, 1e-5, text),
+      BEIDE("%lld %lu %jd %zu %td %lf", -1LL, 2UL, std::int64_t{-3}, std::size_t{4}, std::ptrdiff_t{-5}, 0.5),
+      BEIDE("[%#o] [%.0d] [%08.3f] [% i] [%X] [%-+5d]", 8, 0, -2.5, 7, 0xabcu, 3),
+      BEIDE("%a %A %#.3g %G %.0e", 1.0, -0.1, 99.96, 1e100, 5.5f),
+      BEIDE("%s %s %d|%.2s|%4096.1s|", true, false, true, "Kaese", "x"),
+  };
+#undef BEIDE
+  for (const auto& fall : faelle) {
+    const std::string literal = FangeAusgabe(fall.literal);
+    EXPECT_FALSE(literal.empty()) << fall.format;
+    EXPECT_EQ(literal, FangeAusgabe(fall.laufzeit)) << fall.format;
+  }
+}
+
 // A program that takes its locale from the environment (setlocale with "")
 // gets a decimal comma from printf in German; FormatiertAusgeben keeps the point.
 TEST(EinUndAusgabe, FormatiertAusgebenImDeutschenGebietsschema) {

@@ -57,9 +57,9 @@ std::string ist(double wert) {
 
 // Counts the values checked and stops at the first few differences, with
 // the value in hexadecimal, so that a fault shows without a flood.
-class Vergleich {
+class Pruefung {
  public:
-  explicit Vergleich(std::string (*referenz)(double) = mitToChars) : referenz(referenz) {}
+  explicit Pruefung(std::string (*referenz)(double) = mitToChars) : referenz(referenz) {}
 
   void pruefe(double wert) {
     ++anzahl;
@@ -83,7 +83,7 @@ class Vergleich {
       pruefe(oben);
     }
   }
-  ~Vergleich() { EXPECT_EQ(fehler, 0u) << "of " << anzahl << " values"; }
+  ~Pruefung() { EXPECT_EQ(fehler, 0u) << "of " << anzahl << " values"; }
 
  private:
   std::string (*referenz)(double);
@@ -95,21 +95,34 @@ class Vergleich {
 // of 2^-7 (x * 10^6 = k + 1/2 needs x = (2k + 1) / (2^7 * 5^6)): all of them
 // within [-100, 100], where the dialogue's values lie, with both signs.
 TEST(Festkomma, JederGleichstandImDialogbereich) {
-  Vergleich vergleich;
+  Pruefung pruefung;
   for (int zaehler = 1; zaehler <= 100 * 128; zaehler += 2) {
     const double wert = zaehler / 128.0;
-    vergleich.pruefeUmgebung(wert);
-    vergleich.pruefeUmgebung(-wert);
+    pruefung.pruefeUmgebung(wert);
+    pruefung.pruefeUmgebung(-wert);
   }
 }
 
 // Ties beyond the dialogue's range, up to the end of the fast path and past it.
+// Every six decimals there are, 000000 to 999999, after every integer part
+// up to 100 and after a few beyond: the nearest double to each such value
+// lies far closer to it than half a unit of the sixth decimal.
+TEST(Festkomma, JedeNachkommastelleUndJederGanzteilBisHundert) {
+  Pruefung pruefung;
+  for (int bruch = 0; bruch < 1'000'000; ++bruch) {
+    const double ganz = bruch % 101 + (bruch % 997 == 0 ? 1e6 : 0);
+    const double wert = ganz + bruch / 1e6;
+    pruefung.pruefe(wert);
+    pruefung.pruefe(-wert);
+  }
+}
+
 TEST(Festkomma, GleichstaendeBisZurGrenze) {
-  Vergleich vergleich;
+  Pruefung pruefung;
   std::mt19937_64 zufall(1);
   for (std::int64_t i = 0; i < Zufallsfaelle(200'000); ++i) {
     const auto zaehler = static_cast<double>((zufall() % (std::uint64_t{1} << 40)) | 1);
-    vergleich.pruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
+    pruefung.pruefeUmgebung(std::ldexp(zaehler, -7 - static_cast<int>(zufall() % 30)));
   }
 }
 
@@ -117,11 +130,11 @@ TEST(Festkomma, GleichstaendeBisZurGrenze) {
 // for k near every power of ten, every carry into the integer part, and
 // random k, with both signs.
 TEST(Festkomma, Stufen) {
-  Vergleich vergleich;
-  const auto umStufe = [&vergleich](double k) {
+  Pruefung pruefung;
+  const auto umStufe = [&pruefung](double k) {
     for (const double stufe : {k / 1e6, (k + 0.5) / 1e6}) {
-      vergleich.pruefeUmgebung(stufe);
-      vergleich.pruefeUmgebung(-stufe);
+      pruefung.pruefeUmgebung(stufe);
+      pruefung.pruefeUmgebung(-stufe);
     }
   };
   for (double zehnerpotenz = 1; zehnerpotenz < kGrenze * 1e7; zehnerpotenz *= 10) {
@@ -135,15 +148,15 @@ TEST(Festkomma, Stufen) {
 // The ends of the ranges: zeros, the smallest subnormal and normal values,
 // the edge of the fast path, the largest double, infinities and NaN.
 TEST(Festkomma, Grenzwerte) {
-  Vergleich vergleich(mitSnprintf);
+  Pruefung pruefung(mitSnprintf);
   for (const double wert : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
                             5e-7, 4.9999999999999998e-7, 1e-6, 100.0, kGrenze, kGrenze * 2,
                             std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
-    vergleich.pruefeUmgebung(wert);
-    vergleich.pruefeUmgebung(-wert);
+    pruefung.pruefeUmgebung(wert);
+    pruefung.pruefeUmgebung(-wert);
   }
   // How a C library writes a NaN's sign differs from one to the next.
-  Vergleich nan;
+  Pruefung nan;
   nan.pruefe(std::numeric_limits<double>::quiet_NaN());
   nan.pruefe(-std::numeric_limits<double>::quiet_NaN());
 }
@@ -151,15 +164,15 @@ TEST(Festkomma, Grenzwerte) {
 // Random values: uniform in the dialogue's range, any bit pattern below the
 // edge of the fast path (so every exponent is met), and any bits at all.
 TEST(Festkomma, ZufaelligeWerte) {
-  Vergleich vergleich;
+  Pruefung pruefung;
   std::mt19937_64 zufall(3);
   std::uniform_real_distribution<double> dialogbereich(-100, 100);
   const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
   for (std::int64_t i = 0; i < Zufallsfaelle(10'000'000); ++i) {
-    vergleich.pruefe(dialogbereich(zufall));
+    pruefung.pruefe(dialogbereich(zufall));
     const std::uint64_t bits = zufall();
-    vergleich.pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
-    if (i % 10 == 0) vergleich.pruefe(std::bit_cast<double>(zufall()));
+    pruefung.pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
+    if (i % 10 == 0) pruefung.pruefe(std::bit_cast<double>(zufall()));
   }
 }
 
