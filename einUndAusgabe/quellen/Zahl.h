@@ -3,16 +3,9 @@
 // checks the syntax and takes the text apart, the converter
 // (Zahlenwandler.cpp) turns the parts into the nearest value.
 //
-// The syntax is that of strtod in the C locale, with these differences (the
-// tests that take strtod as their reference allow for them):
-// - the whole text is the number: nothing before it, not even a blank, and
-//   nothing after it;
-// - single underscores may stand between two digits, in the mantissa and in
-//   the exponent, and directly after "0x" ("1_000", "0x_1p0", "1e0_2");
-// - a hexadecimal mantissa needs its binary exponent ("0x1p0", never "0x1");
-// - "nan" takes no sign and no "(...)";
-// - a value whose nearest double (or float) would be infinite fails instead
-//   of giving infinity; a value too small still gives zero or a subnormal.
+// The syntax is the one EinUndAusgabe.h states for LeseDouble and
+// LeseInteger; the tests that take strtod as their reference allow for where
+// it departs from strtod.
 #pragma once
 
 #include <cstddef>
