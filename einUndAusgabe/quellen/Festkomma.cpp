@@ -18,9 +18,6 @@ constexpr int kNachkommastellen = 6;
 [[gnu::noinline]] char* mitToChars(char* ziel, double wert) {
   return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, kNachkommastellen).ptr;
 }
-[[gnu::noinline]] char* mitToChars(char* ziel, std::uint64_t ganz) {
-  return std::to_chars(ziel, ziel + kFestkommaLaenge, ganz).ptr;
-}
 
 }  // namespace
 
@@ -78,6 +75,10 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
   stand = (stand & unten) * 100;
   std::memcpy(ziel + 4, &kZiffernpaare[2 * (stand >> 32)], 2);
   return ziel + kNachkommastellen;
+}
+
+[[gnu::noinline]] char* mitToChars(char* ziel, std::uint64_t ganz) {
+  return std::to_chars(ziel, ziel + kFestkommaLaenge, ganz).ptr;
 }
 
 // The digits of the integer part: from the table below 100, where nearly

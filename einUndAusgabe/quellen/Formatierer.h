@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The formatter of formats known only at run time, and of conversions off
-// the fast path.
+// The formatter behind FormatiertAusgeben, and the text it writes into.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -16,60 +14,30 @@
 namespace einUndAusgabe::intern {
 
 // The text of one call, in a block of its own for the usual short line and
-// on the heap beyond it, so that a statistics line costs no allocation.
+// on the heap beyond it.
 class Ausgabetext {
  public:
   Ausgabetext() = default;
   Ausgabetext(const Ausgabetext&) = delete;
   Ausgabetext& operator=(const Ausgabetext&) = delete;
 
-  // Room for mehr more bytes behind the text; Weiter takes the end of what
-  // was written there.
-  char* Platz(std::size_t mehr) {
-    if (kapazitaet - laenge < mehr) wachse(mehr);
-    return anfang + laenge;
-  }
-  void Weiter(char* ende) { laenge = static_cast<std::size_t>(ende - anfang); }
   void Anhaengen(std::string_view stueck) {
-    KopiereKurz(Platz(stueck.size()), stueck);
+    if (stueck.empty()) return;
+    std::memcpy(platz(stueck.size()), stueck.data(), stueck.size());
     laenge += stueck.size();
   }
   void Anhaengen(std::size_t anzahl, char zeichen) {
-    std::memset(Platz(anzahl), zeichen, anzahl);
+    std::memset(platz(anzahl), zeichen, anzahl);
     laenge += anzahl;
   }
   std::string_view Text() const { return {anfang, laenge}; }
 
-  // Copies the bytes to ziel; pieces of up to 16 bytes, as between the
-  // conversions of a console line, in two overlapping moves of a word or
-  // half a word each, without a call.
-  static void KopiereKurz(char* ziel, std::string_view stueck) {
-    const std::size_t n = stueck.size();
-    const char* quelle = stueck.data();
-    if (n >= 8 && n <= 16) {
-      std::uint64_t vorne;
-      std::uint64_t hinten;
-      std::memcpy(&vorne, quelle, 8);
-      std::memcpy(&hinten, quelle + n - 8, 8);
-      std::memcpy(ziel, &vorne, 8);
-      std::memcpy(ziel + n - 8, &hinten, 8);
-    } else if (n >= 4 && n < 8) {
-      std::uint32_t vorne;
-      std::uint32_t hinten;
-      std::memcpy(&vorne, quelle, 4);
-      std::memcpy(&hinten, quelle + n - 4, 4);
-      std::memcpy(ziel, &vorne, 4);
-      std::memcpy(ziel + n - 4, &hinten, 4);
-    } else if (n > 0 && n < 4) {
-      ziel[0] = quelle[0];
-      ziel[n / 2] = quelle[n / 2];
-      ziel[n - 1] = quelle[n - 1];
-    } else if (n > 16) {
-      std::memcpy(ziel, quelle, n);
-    }
-  }
-
  private:
+  // Room for mehr more bytes behind the text.
+  char* platz(std::size_t mehr) {
+    if (kapazitaet - laenge < mehr) wachse(mehr);
+    return anfang + laenge;
+  }
   void wachse(std::size_t mehr);
 
   char eigen[1024];
