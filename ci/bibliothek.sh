@@ -8,7 +8,8 @@
 # inside builds, links and runs right. main.cpp, copied alone into an empty
 # folder, builds against the installed package and writes the README's
 # session byte for byte. A learner's project that takes the repository with
-# FetchContent builds the library and its own program, nothing else.
+# FetchContent builds the library and its own program, nothing else, and the
+# library's own folder builds and installs as a project of its own.
 set -eu
 cd "$(dirname "$0")/.."
 oben=$(pwd)
@@ -67,3 +68,12 @@ if [ "$gebaut" != "libeinUndAusgabe.a raten " ]; then
 fi
 [ "$(printf '7\n' | "$ablage/fetchcontent/raten")" = "Zahl: 7 ist ungerade." ]
 echo "FetchContent: built $gebaut- and nothing else"
+
+cmake -S einUndAusgabe -B "$ablage/allein" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$ablage/allein" >/dev/null
+cmake --install "$ablage/allein" --prefix "$ablage/allein-installiert" >/dev/null
+cmake -S ci/lernprojekte/eigene-namen -B "$ablage/eigene-namen-allein" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$ablage/allein-installiert" >/dev/null
+cmake --build "$ablage/eigene-namen-allein" >/dev/null
+[ "$(printf '41\nAnna\n' | "$ablage/eigene-namen-allein/eigeneNamen")" = "42 Anna|0" ]
+echo "einUndAusgabe/ alone: builds, installs, and a program builds against it"
