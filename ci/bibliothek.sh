@@ -51,7 +51,7 @@ echo "own functions of the library's inner names: 42 Anna|0, as it must be"
 
 mkdir "$ablage/nur-main"
 cp main.cpp "$ablage/nur-main/"
-(cd "$ablage/nur-main" && PKG_CONFIG_PATH="$pkgconfig" &&
+(cd "$ablage/nur-main" &&
   c++ -O2 -Wall -Werror -o statistik main.cpp $(PKG_CONFIG_PATH="$pkgconfig" pkg-config --cflags --libs einUndAusgabe))
 echo "main.cpp alone against the installed package:"
 ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe "$ablage/nur-main/statistik"
