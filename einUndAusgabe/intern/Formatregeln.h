@@ -160,8 +160,8 @@ struct Formatbefund {
 
 // Walks through the format from its start: each piece of plain text goes to
 // besucher.text (a "%%" as the text "%"), each conversion that takes a value
-// to besucher.umwandlung, with the index of its '%'. A problem of the syntax,
-// or one that besucher.umwandlung gives, ends the walk.
+// to besucher.umwandlung. A problem of the syntax, or one that
+// besucher.umwandlung gives, ends the walk.
 template <class Besucher>
 constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besucher) {
   std::size_t stelle = 0;
@@ -180,7 +180,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
         besucher.text("%");
         continue;
       }
-      problem = besucher.umwandlung(umwandlung, prozent);
+      problem = besucher.umwandlung(umwandlung);
     }
     if (problem != Formatproblem::Keins) return {problem, prozent};
   }
@@ -287,7 +287,7 @@ struct Formatpruefer {
   std::size_t naechster = 0;
 
   constexpr void text(std::string_view) {}
-  constexpr Formatproblem umwandlung(const Umwandlung& umwandlung, std::size_t) {
+  constexpr Formatproblem umwandlung(const Umwandlung& umwandlung) {
     if (naechster == N) return Formatproblem::MehrUmwandlungen;
     if (!Passt(arten[naechster++], umwandlung.art)) return Formatproblem::WertPasstNicht;
     return Formatproblem::Keins;

@@ -180,7 +180,7 @@ struct Schreiber {
   std::size_t naechster = 0;
 
   void text(std::string_view stueck) { ziel.Anhaengen(stueck); }
-  Formatproblem umwandlung(const Umwandlung& umwandlung, std::size_t) {
+  Formatproblem umwandlung(const Umwandlung& umwandlung) {
     if (naechster == werte.size()) return Formatproblem::MehrUmwandlungen;
     const Formatwert& wert = werte[naechster++];
     if (!Passt(wert.art, umwandlung.art)) return Formatproblem::WertPasstNicht;
