@@ -34,7 +34,7 @@ BAU = OBEN / "build" / "bench"
 PROGRAMM = BAU / "statistik"
 LEERLAUF = BAU / "bench" / "statistikLeerlauf"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
-MIKRO = BAU / "bench" / "statistikMikro"
+MIKRO = BAU / "einUndAusgabe" / "bench" / "einUndAusgabeMikro"
 DATEN = BAU / "daten"
 
 # The goals.

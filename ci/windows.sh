@@ -41,7 +41,7 @@ build/test/statistik <"$werte" >"$WINEPREFIX/linux.txt"
 ./ci/vergleiche.py "$werte" "$WINEPREFIX/linux.txt" ci/unter-wine.sh "$programm"
 
 echo "the end-to-end tests:"
-STATISTIK_STARTER="$(pwd)/ci/unter-wine.sh" STATISTIK_PROGRAMM="$programm" build/test/tests/statistikTest \
+EINUNDAUSGABE_STARTER="$(pwd)/ci/unter-wine.sh" STATISTIK_PROGRAMM="$programm" build/test/tests/statistikTest \
   --gtest_filter='Dialoge/*:Eingabezustaende/*:Ausgabezustaende/*:Ausgabezustand.*' --gtest_brief=1
 
 ./ci/windows-fenster.sh

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Prozess.h"
+#include "Programm.h"
 #include "Texte.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_P(DialogTest, GibtJedesByteWieErwartet) {
   const Dialog& dialog = GetParam();
   for (const Zufuhr& zufuhr : kZufuhren) {
     SCOPED_TRACE(zufuhr.name);
-    Aufruf aufruf;
+    Aufruf aufruf = ProgrammAufruf();
     aufruf.eingabe = dialog.eingabe;
     aufruf.eingabeart = zufuhr.art;
     // Small pieces split lines everywhere; long inputs get larger ones so the pauses stay short.
@@ -146,7 +146,7 @@ class EingabezustandTest : public testing::TestWithParam<Eingabezustand> {};
 
 // Input that cannot be read at all ends the dialogue and the closing pause at once.
 TEST_P(EingabezustandTest, EndetMitSchlusstext) {
-  Aufruf aufruf;
+  Aufruf aufruf = ProgrammAufruf();
   aufruf.eingabeart = GetParam().art;
   const Lauf lauf = Starte(aufruf);
   EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
@@ -162,7 +162,7 @@ class AusgabezustandTest : public testing::TestWithParam<Ausgabeart> {};
 
 // Writes that fail are lost without a word, and the program runs on to its end.
 TEST_P(AusgabezustandTest, LaeuftOhneMeldungZuEnde) {
-  Aufruf aufruf;
+  Aufruf aufruf = ProgrammAufruf();
   aufruf.eingabe = "5\n200\n-3.5\n-1\n\n";
   aufruf.ausgabeart = GetParam();
   const Lauf lauf = Starte(aufruf);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Ausgabezustaende, AusgabezustandTest,
 // keep it from working through the rest of its input.
 TEST(Ausgabezustand, LeserGehtFrueh) {
   for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
-    Aufruf aufruf;
+    Aufruf aufruf = ProgrammAufruf();
     aufruf.eingabe = wiederhole("5\n", 200'000) + "-1\n";
     aufruf.eingabeart = art;
     aufruf.leserGehtNach = 100;
@@ -209,7 +209,7 @@ class WartenTest : public testing::TestWithParam<Warten> {};
 
 TEST_P(WartenTest, VerbrauchtKaumRechenzeit) {
   const Warten& fall = GetParam();
-  Aufruf aufruf;
+  Aufruf aufruf = ProgrammAufruf();
   aufruf.eingabe = fall.eingabe;
   aufruf.eingabeart = fall.eingabeart;
   aufruf.ausgabeart = fall.ausgabeart;

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <sys/wait.h>
 
+#include "Programm.h"
 #include "Terminal.h"
 #include "Texte.h"
 
@@ -40,7 +41,7 @@ void erwarteNormalesEnde(Terminal& terminal) {
 }
 
 TEST(Terminal, FrageStehtDaBevorGetipptWirdUndAntwortFolgtSofort) {
-  Terminal terminal;
+  Terminal terminal(Programm());
   erwarte(terminal, kFrage);
   terminal.Tippe("5\r");
   erwarte(terminal, "5\r\n" + amTerminal(Statistik("5.000000", "5.000000", "5.000000")) + kFrage);
@@ -60,7 +61,7 @@ TEST(Terminal, FrageStehtDaBevorGetipptWirdUndAntwortFolgtSofort) {
 // The end-of-input key after a few characters hands them to the waiting read
 // without a line feed; the line goes on until a second press ends the input.
 TEST(Terminal, EndeTasteNachEinemWertWartetUndZweiteGibtIhnAb) {
-  Terminal terminal;
+  Terminal terminal(Programm());
   erwarte(terminal, kFrage);
   terminal.Tippe(std::string("7") + kEndeTaste);
   erwarte(terminal, "7");
@@ -76,7 +77,7 @@ TEST(Terminal, EndeTasteNachEinemWertWartetUndZweiteGibtIhnAb) {
 // End of input at a terminal ends only the reading in progress: the closing
 // pause asks the terminal again and waits for Return.
 TEST(Terminal, EndeTasteAufLeererZeileBeendetDenDialogUndDiePauseWartet) {
-  Terminal terminal;
+  Terminal terminal(Programm());
   erwarte(terminal, kFrage);
   terminal.Tippe(std::string(1, kEndeTaste));
   erwarte(terminal, amTerminal(kSchluss));
@@ -99,7 +100,7 @@ class UnterbrechungTest : public testing::TestWithParam<Stelle> {};
 
 TEST_P(UnterbrechungTest, BeendetSofortDurchSigint) {
   const Stelle& stelle = GetParam();
-  Terminal terminal;
+  Terminal terminal(Programm());
   erwarte(terminal, kFrage);
   terminal.Tippe(stelle.tasten);
   erwarte(terminal, stelle.bildschirm);

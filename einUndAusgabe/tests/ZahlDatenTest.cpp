@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // The data set is kept outside the repository; the build's setting of the
 // same name reaches the test in its environment.
 fs::path datenordner() {
-  const char* pfad = std::getenv("STATISTIK_FLOAT_CASES");
+  const char* pfad = std::getenv("EINUNDAUSGABE_FLOAT_CASES");
   return pfad != nullptr ? pfad : "";
 }
 
@@ -76,7 +76,7 @@ TEST(ZahlDaten, JedeZeichenketteGibtDieAngegebenenBits) {
   const fs::path ordner = datenordner();
   if (ordner.empty() || !fs::is_directory(ordner)) {
     GTEST_SKIP() << "data set not found at " << ordner
-                 << "; configure with -DSTATISTIK_FLOAT_CASES=<the float-cases folder> to run this test";
+                 << "; configure with -DEINUNDAUSGABE_FLOAT_CASES=<the float-cases folder> to run this test";
   }
   std::size_t doubles = 0;
   std::size_t floats = 0;

@@ -18,6 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The learner's program built beside the tests (Lernprogramm.cpp), doing what
+// art names.
+Befehl Lernprogramm(const char* art) { return MitStarter(EINUNDAUSGABE_LERNPROGRAMM, art); }
+
 struct Fall {
   const char* name;
   std::string eingabe;

@@ -32,7 +32,7 @@ struct Pause {
 };
 
 struct Aufruf {
-  Befehl programm = Programm();
+  Befehl programm;  // the program to start
   std::string eingabe;
   Eingabeart eingabeart = Eingabeart::Datei;
   Ausgabeart ausgabeart = Ausgabeart::Rohr;

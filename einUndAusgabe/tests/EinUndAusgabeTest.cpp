@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Texte.h"
+#include "Schlusstext.h"
 #include "Umleitung.h"
 #include "einUndAusgabe/EinUndAusgabe.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Deterministic input, one value per line, for the benchmarks and for
-// comparing two builds of the program byte for byte.
+// Deterministic lines of numbers, one per line, for the benchmarks and for
+// comparing two builds of a program byte for byte.
 //   realistisch: decimals with up to six fraction digits, a fifth of them
 //     outside [-100, 100];
 //   langziffern: 17 to 30 significant digits;
@@ -8,7 +8,8 @@
 //   formen: every form a number may take: decimals with and without point
 //     and exponent, hexadecimal, separators, signs, the words and values too
 //     small for a double.
-// No line reads as -1, so every line reaches the dialogue.
+// No line reads as -1, the value that readings give for a line that is no
+// number, so a program that stops there reads every line.
 #pragma once
 
 #include <cstdint>

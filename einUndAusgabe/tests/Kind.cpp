@@ -12,15 +12,13 @@
 
 extern char** environ;
 
-namespace {
-
-const char* ausDerUmgebung(const char* name, const char* sonst) {
+const char* AusDerUmgebung(const char* name, const char* sonst) {
   const char* wert = std::getenv(name);
   return wert != nullptr && *wert != '\0' ? wert : sonst;
 }
 
-Befehl mitStarter(const char* programm, const char* argument) {
-  static const char* const starter = ausDerUmgebung("STATISTIK_STARTER", STATISTIK_STARTER);
+Befehl MitStarter(const char* programm, const char* argument) {
+  static const char* const starter = AusDerUmgebung("EINUNDAUSGABE_STARTER", EINUNDAUSGABE_STARTER);
   Befehl erg;
   std::size_t stelle = 0;
   if (*starter != '\0') erg.argumente[stelle++] = starter;
@@ -28,15 +26,6 @@ Befehl mitStarter(const char* programm, const char* argument) {
   erg.argumente[stelle] = argument;
   return erg;
 }
-
-}  // namespace
-
-const Befehl& Programm() {
-  static const Befehl befehl = mitStarter(ausDerUmgebung("STATISTIK_PROGRAMM", STATISTIK_PROGRAMM), nullptr);
-  return befehl;
-}
-
-Befehl Lernprogramm(const char* art) { return mitStarter(STATISTIK_LERNPROGRAMM, art); }
 
 void BelegeStandardkanaele() {
   for (int kanal = 0; kanal <= 2; ++kanal) {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <utility>
 // forkpty's header differs between systems; the build names the one there is.
-#include STATISTIK_PTY_KOPF
+#include EINUNDAUSGABE_PTY_KOPF
 
 #include "Kind.h"
 

@@ -56,7 +56,7 @@ TEST(Referenz, HexadezimalVonHand) {
   EXPECT_EQ(bits(*HexReferenz<float>("0x1p-150")), bits(0.0f));
 }
 
-#if STATISTIK_HAT_FROM_CHARS
+#if EINUNDAUSGABE_TEST_FROM_CHARS
 
 // A random hexadecimal text whose value lies anywhere from below half the
 // smallest subnormal T to beyond the largest, most of them near the ends.

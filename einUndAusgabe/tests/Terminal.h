@@ -13,7 +13,7 @@
 
 class Terminal {
  public:
-  explicit Terminal(const Befehl& befehl = Programm());
+  explicit Terminal(const Befehl& befehl);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
