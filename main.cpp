@@ -20,13 +20,13 @@ constexpr double kObergrenze = 100;
 // The value that ends the dialogue; every unreadable line reads as it, too.
 constexpr double kEnde = -1;
 
-// The text of a value in the statistics line, as "%f" writes it. It is
-// written again only when the value changes, told by its bits so that -0 and
-// 0 stay apart: the smallest and the largest value change far less often
-// than they are shown.
-class Festtext {
+// Remembers the "%f" text of the last value it was asked for, and makes it
+// anew only when the value changes, told by its bits so that -0 and 0 stay
+// apart: the smallest and the largest value change far less often than they
+// are shown.
+class FestkommaMerker {
  public:
-  std::string_view zu(double wert) {
+  std::string_view textVon(double wert) {
     if (std::bit_cast<std::uint64_t>(wert) != bits) schreibe(wert);
     return {text, laenge};
   }
@@ -47,9 +47,9 @@ char* haengeAn(char* ziel, std::string_view text) {
   return ziel + text.size();
 }
 
-// "Minimum: %f  Maximum: %f  Schnitt: %f\n", written in one piece straight
-// to standard output; a failed write is lost.
-void schreibeStatistik(std::string_view min, std::string_view max, double schnitt) {
+// "Minimum: %f  Maximum: %f  Schnitt: %f\n", put together here and written in
+// one piece straight to standard output; a failed write is lost.
+void gibStatistikAus(std::string_view min, std::string_view max, double schnitt) {
   char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];  // the three numbers and the words
   char* ende = haengeAn(zeile, "Minimum: ");
   ende = haengeAn(ende, min);
@@ -58,7 +58,7 @@ void schreibeStatistik(std::string_view min, std::string_view max, double schnit
   ende = haengeAn(ende, "  Schnitt: ");
   ende = einUndAusgabe::SchreibeFestkomma(ende, schnitt);
   *ende++ = '\n';
-  einUndAusgabe::Schreibe({zeile, static_cast<std::size_t>(ende - zeile)});
+  einUndAusgabe::Ausgeben({zeile, static_cast<std::size_t>(ende - zeile)});
 }
 
 void werteAuswerten() {
@@ -68,8 +68,8 @@ void werteAuswerten() {
   double min = 0;
   double max = 0;
   double eingabe = 0;
-  Festtext minText;
-  Festtext maxText;
+  FestkommaMerker minText;
+  FestkommaMerker maxText;
 
   while (eingabe != kEnde) {
     io.Ausgeben("Geben Sie einen Wert ein: ");
@@ -85,7 +85,7 @@ void werteAuswerten() {
         if (eingabe < min) min = eingabe;
         if (eingabe > max) max = eingabe;
       }
-      schreibeStatistik(minText.zu(min), maxText.zu(max), summe / static_cast<double>(anzahl));
+      gibStatistikAus(minText.textVon(min), maxText.textVon(max), summe / static_cast<double>(anzahl));
     }
   }
 }
@@ -96,7 +96,8 @@ int main() {
 #ifdef SIGPIPE
   // When the reader of a pipe on standard output goes away, the writes fail
   // and are lost, and the dialogue runs on to its end, as with any other
-  // output that fails.
+  // output that fails: with endless input (yes 5 | statistik | head -c1) it
+  // runs until its input ends.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   werteAuswerten();

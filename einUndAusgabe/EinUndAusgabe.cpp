@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "Konsole.h"
 #include "Zahl.h"
 #include "Zeilenleser.h"
@@ -11,8 +16,7 @@ namespace {
 
 using namespace einUndAusgabe::intern;
 
-// What the number readings give for a line that is no number, as in the
-// statistics dialogue, where it ends the input like a typed -1.
+// What the number readings give for a line that is no number of their kind.
 constexpr double kFehlwert = -1;
 constexpr std::int64_t kGanzzahlFehlwert = -1;
 
@@ -29,23 +33,44 @@ Zeilenleser& standardeingabe() {
   return *leser;
 }
 
+// Whether the last reading, of any object, got a value of its kind.
+constinit bool letzteGueltig = false;
+
+// The value of a reading, noted as valid or not, or the failure value.
+template <class Wert>
+Wert gelesen(std::optional<Wert> wert, Wert fehlwert) {
+  letzteGueltig = wert.has_value();
+  return wert.value_or(fehlwert);
+}
+
 }  // namespace
 
-std::string EinUndAusgabe::LeseString() const { return standardeingabe().LeseZeile(); }
+std::string EinUndAusgabe::LeseString() const {
+  std::string zeile = standardeingabe().LeseZeile();
+  letzteGueltig = standardeingabe().ZeileGanz();
+  return zeile;
+}
 
-double EinUndAusgabe::LeseDouble() const { return ZahlAusText(standardeingabe().LeseAnsicht()).value_or(kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return gelesen(ZahlAusText(standardeingabe().LeseAnsicht()), kFehlwert); }
 
 float EinUndAusgabe::LeseFloat() const {
-  return ZahlAusText<float>(standardeingabe().LeseAnsicht()).value_or(static_cast<float>(kFehlwert));
+  return gelesen(ZahlAusText<float>(standardeingabe().LeseAnsicht()), static_cast<float>(kFehlwert));
 }
 
 std::int64_t EinUndAusgabe::LeseInteger() const {
-  return GanzzahlAusText(standardeingabe().LeseAnsicht()).value_or(kGanzzahlFehlwert);
+  return gelesen(GanzzahlAusText(standardeingabe().LeseAnsicht()), kGanzzahlFehlwert);
 }
 
-bool EinUndAusgabe::LeseBoolean() const { return GleichBisAufGross(standardeingabe().LeseAnsicht(), "true"); }
+bool EinUndAusgabe::LeseBoolean() const {
+  const std::string_view zeile = standardeingabe().LeseAnsicht();
+  const bool wahr = GleichBisAufGross(zeile, "true");
+  letzteGueltig = wahr || GleichBisAufGross(zeile, "false");
+  return wahr;
+}
 
 bool EinUndAusgabe::EingabeZuEnde() const { return standardeingabe().ZuEnde(); }
+
+bool EinUndAusgabe::EingabeGueltig() const { return letzteGueltig; }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   if (bis < von) return von;
@@ -75,4 +100,40 @@ void EinUndAusgabe::Schliessen() const {
 
 EinUndAusgabe New() { return EinUndAusgabe{}; }
 
-void einUndAusgabe::Schreibe(std::string_view text) { SchreibeStandardausgabe(text); }
+void einUndAusgabe::Ausgeben(std::string_view text) { GibAus(text); }
+
+namespace einUndAusgabe::intern {
+namespace {
+
+// Room for the shortest form of any floating-point value (sign, digits,
+// point, exponent) and of any integer.
+constexpr std::size_t kZahltextRaum = 64;
+static_assert(kZahltextRaum >= 1 + std::numeric_limits<long double>::max_digits10 + 1 + 7 &&
+              kZahltextRaum >= 1 + std::numeric_limits<unsigned long long>::digits10 + 1);
+
+template <class Zahl>
+void gibMitToCharsAus(Zahl wert) {
+  char text[kZahltextRaum];
+  const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert);
+  if (fehler == std::errc{}) GibAus(std::string_view(text, static_cast<std::size_t>(ende - text)));
+}
+
+// Every NaN as "nan", which reads back as NaN; with its sign it would not.
+template <class Zahl>
+void gibGleitkommaAus(Zahl wert) {
+  if (std::isnan(wert)) {
+    GibAus("nan");
+  } else {
+    gibMitToCharsAus(wert);
+  }
+}
+
+}  // namespace
+
+void GibZahlAus(float wert) { gibGleitkommaAus(wert); }
+void GibZahlAus(double wert) { gibGleitkommaAus(wert); }
+void GibZahlAus(long double wert) { gibGleitkommaAus(wert); }
+void GibGanzzahlAus(long long wert) { gibMitToCharsAus(wert); }
+void GibGanzzahlAus(unsigned long long wert) { gibMitToCharsAus(wert); }
+
+}  // namespace einUndAusgabe::intern

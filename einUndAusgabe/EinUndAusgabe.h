@@ -16,8 +16,9 @@
 // output, whether a console, a pipe or a file. Nothing fails loudly: there
 // are no exceptions and no error codes. A failed write loses its text
 // without a word; a reading that fails gives a fixed value (the empty text,
-// -1, false), which the caller cannot tell from the same value typed.
-// EingabeZuEnde tells whether a reading found the input at its end.
+// -1, false). EingabeGueltig tells whether the last reading got a value of
+// its kind (a typed -1 from a line that is no number), EingabeZuEnde whether
+// it found the input at its end.
 //
 // Writing: every output call hands its whole text to the operating system
 // in one write before it returns; nothing is buffered, so a prompt without a
@@ -30,12 +31,22 @@
 // without it and without one carriage return directly before it (Windows
 // line ends). A line may hold at most 65,535 bytes before its line feed: once
 // 65,536 bytes have come without one, the reading gives the empty text, and
-// the rest of that long line is what the next reading gets. At the end of
-// input (Ctrl-D at a terminal, Ctrl-Z and Return at a Windows console) a
-// reading gives what came of the line so far, or the empty text. What one
-// reading fetched beyond its line is kept for the next one, so no line of a
-// file or pipe is lost; several objects may exist, and they share standard
-// input.
+// the rest of that long line is what the next reading gets. When the input
+// ends before a line feed, the reading gives what came of the line so far,
+// without one carriage return at its end, or the empty text if nothing came.
+// What one reading fetched beyond its line is kept for the next one, so no
+// line of a file or pipe is lost; several objects may exist, and they share
+// standard input.
+//
+// At a terminal the end-of-input key (Ctrl-D; Ctrl-Z and Return at a Windows
+// console) ends only the reading that waits for it: pressed at the start of
+// a line it gives that reading the end of input, and the next reading waits
+// for the keyboard again, Schliessen's too. Pressed after typed characters
+// (Ctrl-D only), it hands them over as they are, without a line feed; they
+// are the start of the line, and a second press on that line ends it there:
+// 7, Ctrl-D, Ctrl-D gives the line "7", and a third press is the end of
+// input. At a Windows console a Ctrl-Z after typed characters is a
+// character of the line (the byte 0x1a).
 //
 // Do not mix these operations with std::cin or std::cout (or scanf and
 // printf) in one program: the library reads standard input ahead in blocks,
@@ -50,16 +61,17 @@
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
 #else
 
-#include <array>
-#include <charconv>
-#include <cmath>
+// The installed headers take none of a program's names: they include only
+// what the interface needs, and every name in them holds a small letter, so
+// that a macro (written in capitals, as is the custom: N, MAX, WERT) defined
+// before the include cannot touch them.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "Format.h"
+#include "intern/Formatwert.h"
 
 class EinUndAusgabe {
  public:
@@ -67,8 +79,8 @@ class EinUndAusgabe {
   // characters as they are, truth values as "true" or "false", numbers in
   // their shortest form that LeseDouble, LeseFloat or LeseInteger reads back
   // as the same value ("0.1", "1e+300", "-0", "inf", "nan").
-  template <class T>
-  void Ausgeben(const T& s) const;
+  template <class Typ>
+  void Ausgeben(const Typ& s) const;
 
   // Writes the values by a printf format (Format.h lists what it takes):
   //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
@@ -110,6 +122,17 @@ class EinUndAusgabe {
   // for true); false for every other line.
   bool LeseBoolean() const;
 
+  // Whether the last reading (of any object) got a line that holds a value of
+  // the kind it reads: for LeseDouble, LeseFloat and LeseInteger a number of
+  // their syntax within the range of their type ("-1" is one, "abc", "1e400"
+  // and "9223372036854775808" for LeseInteger are not), for LeseBoolean
+  // "true" or "false" in any letter case, for LeseString any line that is not
+  // too long. false at the end of input and before the first reading. So a
+  // program that takes every number can tell a typed -1 from a wrong line:
+  //   const double temperatur = io.LeseDouble();
+  //   if (!io.EingabeGueltig()) io.Ausgeben("Das ist keine Zahl.\n");
+  bool EingabeGueltig() const;
+
   // Whether the last reading (of any object) found no line because standard
   // input had ended (a file or pipe at its end, the end-of-input key at a
   // console) or could not be read, before any byte of a line came. An empty
@@ -121,18 +144,22 @@ class EinUndAusgabe {
   bool EingabeZuEnde() const;
 
   // A random whole number from von to bis, both included, each one equally
-  // likely. The numbers come from a generator that draws its seed from the
-  // operating system at the first call. If bis is less than von, the result
-  // is von.
+  // likely. The numbers come from one generator for the whole program,
+  // shared by all objects, which draws its seed from the operating system at
+  // the first call. If bis is less than von, the result is von.
   std::int64_t Zufall(std::int64_t von, std::int64_t bis) const;
 
   // Starts the numbers of Zufall anew from the given seed, so that a program
   // draws the same numbers on every run and every platform: for testing a
-  // game. Without it, every run draws others.
+  // game. Without it, every run draws others. It reseeds the one generator,
+  // so every object draws from the new seed.
   void LegeZufallFest(std::uint64_t saat) const;
 
   // Writes a closing note, then waits for one line of input (the Return key),
   // so that a console window opened for the program stays open until then.
+  // It returns at once when a file or pipe on standard input has ended; at a
+  // terminal it waits for Return even after the end-of-input key ended an
+  // earlier reading, as that key ends only the reading it came to.
   void Schliessen() const;
 };
 
@@ -141,47 +168,57 @@ EinUndAusgabe New();
 
 namespace einUndAusgabe {
 
-// Writes the text to standard output in one write, as Ausgeben does, without
-// an object.
-void Schreibe(std::string_view text);
+// Writes the text to standard output in one write, as io.Ausgeben does,
+// without an object.
+void Ausgeben(std::string_view text);
 
 }  // namespace einUndAusgabe
 
-template <class T>
-void EinUndAusgabe::Ausgeben(const T& s) const {
-  if constexpr (std::is_same_v<T, char>) {
-    einUndAusgabe::Schreibe(std::string_view(&s, 1));
-  } else if constexpr (std::is_same_v<T, bool>) {
-    einUndAusgabe::Schreibe(s ? "true" : "false");
-  } else if constexpr (std::is_floating_point_v<T>) {
-    // Every NaN as "nan", which reads back as NaN; with its sign it would not.
-    if (std::isnan(s)) {
-      einUndAusgabe::Schreibe("nan");
-      return;
-    }
-    char text[64];  // enough for the shortest form of any floating-point value
-    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, s);
-    if (fehler == std::errc{}) einUndAusgabe::Schreibe(std::string_view(text, ende));
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    char text[64];  // and of any integer
-    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, s);
-    if (fehler == std::errc{}) einUndAusgabe::Schreibe(std::string_view(text, ende));
-  } else if constexpr (std::is_convertible_v<const T&, const char*>) {
+namespace einUndAusgabe::intern {
+
+// The text forms of numbers, written by the library's sources.
+void GibZahlAus(float wert);
+void GibZahlAus(double wert);
+void GibZahlAus(long double wert);
+void GibGanzzahlAus(long long wert);
+void GibGanzzahlAus(unsigned long long wert);
+
+}  // namespace einUndAusgabe::intern
+
+template <class Typ>
+void EinUndAusgabe::Ausgeben(const Typ& s) const {
+  if constexpr (std::is_same_v<Typ, char>) {
+    einUndAusgabe::Ausgeben(std::string_view(&s, 1));
+  } else if constexpr (std::is_same_v<Typ, bool>) {
+    einUndAusgabe::Ausgeben(s ? "true" : "false");
+  } else if constexpr (std::is_floating_point_v<Typ>) {
+    einUndAusgabe::intern::GibZahlAus(s);
+  } else if constexpr (std::is_integral_v<Typ> && std::is_signed_v<Typ>) {
+    einUndAusgabe::intern::GibGanzzahlAus(static_cast<long long>(s));
+  } else if constexpr (std::is_integral_v<Typ>) {
+    einUndAusgabe::intern::GibGanzzahlAus(static_cast<unsigned long long>(s));
+  } else if constexpr (std::is_enum_v<Typ>) {
+    static_assert(std::is_convertible_v<Typ, std::underlying_type_t<Typ>>,
+                  "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
+                  "static_cast<int>(wert) first)");
+    Ausgeben(static_cast<std::underlying_type_t<Typ>>(s));
+  } else if constexpr (std::is_convertible_v<const Typ&, const char*>) {
     const char* text = s;
-    if (text != nullptr) einUndAusgabe::Schreibe(text);
+    if (text != nullptr) einUndAusgabe::Ausgeben(text);
   } else {
-    static_assert(std::is_convertible_v<const T&, std::string_view>,
+    static_assert(std::is_convertible_v<const Typ&, std::string_view>,
                   "Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen (Ausgeben takes texts, characters, truth "
                   "values and numbers)");
-    einUndAusgabe::Schreibe(std::string_view(s));
+    einUndAusgabe::Ausgeben(std::string_view(s));
   }
 }
 
 template <class... Werte>
 void EinUndAusgabe::FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const {
-  const std::array<einUndAusgabe::intern::Formatwert, sizeof...(Werte)> alle = {
-      einUndAusgabe::intern::Formatwert::Aus(werte)...};
-  einUndAusgabe::intern::SchreibeFormatiert(format.text, alle);
+  // One place more than there are values, so that a call without values has an array too.
+  const einUndAusgabe::intern::Formatwert alle[sizeof...(Werte) + 1] = {einUndAusgabe::intern::Formatwert::Aus(werte)...,
+                                                                       einUndAusgabe::intern::Formatwert{}};
+  einUndAusgabe::intern::GibFormatiertAus(format.text, alle, sizeof...(Werte));
 }
 
 #endif  // C++20

@@ -4,19 +4,18 @@
 // rounded to nearest from the exact binary value, ties to even, a minus sign
 // whenever the sign bit is set ("-0.000000"), no plus sign, no padding. For
 // programs that build a line of numbers themselves and write it in one piece
-// with einUndAusgabe::Schreibe, as fast as the numbers can be written:
+// with einUndAusgabe::Ausgeben, as fast as the numbers can be written:
 //   char text[einUndAusgabe::kFestkommaLaenge];
 //   const char* ende = einUndAusgabe::SchreibeFestkomma(text, 0.75);  // "0.750000"
 #pragma once
 
 #include <cstddef>
-#include <limits>
 
 namespace einUndAusgabe {
 
 // The longest text: sign, the 309 integer digits of the largest double,
-// point and six decimals.
-inline constexpr std::size_t kFestkommaLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6;
+// point and six decimals (Festkomma.cpp derives it from the double type).
+inline constexpr std::size_t kFestkommaLaenge = 1 + 309 + 1 + 6;
 
 // Writes the text of wert at ziel, which must have room for
 // kFestkommaLaenge characters, and gives the end of what it wrote.

@@ -14,21 +14,45 @@
 //   length       l ll j z t with integers, l with floating point; they
 //                change nothing, as the value's own type is known
 //
+// Values: whole numbers of every type, truth values, float and double,
+// texts (std::string, std::string_view, const char*), and unscoped enums as
+// their integers. A format that C defines for the given values is written
+// exactly as C's printf would write it, with these choices where C leaves
+// the text open or undefined:
+// - A value narrower than int (char, short, and their unsigned kinds) is
+//   first made an int, as C passes it to printf: %x of a short -2 writes
+//   fffffffe, %u of a signed char -19 writes 4294967277. A value of int's
+//   width or wider is read at its own width: %x of a long long -2 writes
+//   fffffffffffffffe.
+// - %d and %i write the value itself, whatever its type: an unsigned value
+//   beyond the signed range is the positive number it is ("%d" of
+//   4294967295u writes 4294967295).
+// - %c writes the value's lowest byte, as C does with an int, for values of
+//   every width ("%c" of 321 writes A).
+// - %s of a null const char* writes the empty text, as Ausgeben does.
+// - h and hh, which C defines, are refused: they would cut the value to a
+//   short or a char, where the value's own type is known.
+// - A NaN shows its sign ("-nan"), as glibc's printf writes it, and %a of a
+//   tiny value writes it as glibc does ("0x0.0000000000001p-1022").
+//
 // Widths and precisions count bytes, not letters: "%-8s" pads "Käse" (5
 // bytes in UTF-8) with 3 blanks, and "%.1s" of "Äpfel" writes half a letter.
 //
 // A format written in the call is checked against the values by the
-// compiler, and everything that C leaves undefined is refused there: %n, %p,
-// * for a width or precision, h and hh (they would cut the value), L (long
-// double is not supported), a length or flag that means nothing for its
-// conversion, anything between the signs of %%, more or fewer values than
-// conversions, and a value of the wrong kind (%d with 1.5). The compiler's
-// message names the problem and where it lies, as the index of an array in
-// einUndAusgabe::Formatfehler: "Stelle" counts the characters of the format
-// from 1 up to the '%' of the conversion, "Wert Nummer" the values from 1.
-//   io.FormatiertAusgeben("%d und %d\n", 1.5, 2);
-//   error: array subscript value '1' is outside the bounds of array
-//          'einUndAusgabe::Formatfehler::Wert_passt_nicht_zur_Umwandlung_an_Stelle'
+// compiler, and everything else is refused there: %n, %p, * for a width or
+// precision, h and hh, L (long double is not supported), a length or flag
+// that means nothing for its conversion, anything between the signs of %%,
+// more or fewer values than conversions, a value of the wrong kind (%d with
+// 1.5), and an enum class (write static_cast<int>(wert)). The compiler names
+// the problem and the number of the conversion, counted from 1 without %%
+// (for a problem of the values, the number of the value), as a function of
+// einUndAusgabe::Formatfehler and its argument:
+//   io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
+//   g++:   error: array subscript value '2' is outside the bounds of array
+//          'einUndAusgabe::Formatfehler::Nummer::Wert_passt_nicht_zur_Umwandlung_Nummer'
+//   clang: note: in call to 'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
+// Habits from Java get a hint: %n (write \n), %b (%s writes true and
+// false), and a lone % before a blank, a line feed or the end (write %%).
 //
 // A format known only when the program runs goes in as
 // einUndAusgabe::Laufzeitformat{text}; if it does not fit its values by the
@@ -43,7 +67,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "intern/Formatregeln.h"
+#include "intern/Formatfehler.h"
+#include "intern/Formatpruefung.h"
+#include "intern/Umwandlungen.h"
 
 namespace einUndAusgabe {
 
@@ -58,9 +84,10 @@ struct Laufzeitformat {
 template <class... Werte>
 class Format {
  public:
-  template <std::size_t N>
-  consteval Format(const char (&format)[N]) : text(format) {
-    intern::PruefeFormat<Werte...>(text);
+  template <std::size_t laenge>
+  consteval Format(const char (&format)[laenge]) : text(format) {
+    const intern::Formatbefund befund = intern::PruefeFormat<Werte...>(text);
+    if (befund.problem != intern::Formatproblem::Keins) intern::MeldeFormatfehler(befund.problem, befund.nummer);
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
@@ -74,7 +101,14 @@ class Format {
                   "at compile time; pass any other as einUndAusgabe::Laufzeitformat{text})");
   }
 
-  Format(Laufzeitformat format) : text(format.text) {}
+  Format(Laufzeitformat format) : text(format.text) {
+    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Aufzaehlungsklasse) && ...),
+                  "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
+                  "static_cast<int>(wert) first)");
+    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Unpassend) && ...),
+                  "FormatiertAusgeben nimmt Zahlen, Wahrheitswerte und Texte (FormatiertAusgeben takes numbers, "
+                  "truth values and texts)");
+  }
 
   std::string_view text;
 };

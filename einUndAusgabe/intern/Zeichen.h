@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Internal to EinUndAusgabe, not part of its interface. The character rules
-// of the number scanner, the converters, the readings and the format walker:
+// of the number scanner, the converters, the readings and the format reader:
 // ASCII only, whatever locale the program runs in.
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 namespace einUndAusgabe::intern {
@@ -27,7 +26,11 @@ constexpr char Klein(char zeichen) { return IstGrossbuchstabe(zeichen) ? static_
 
 // Whether text is wort (written in small letters) in any letter case.
 constexpr bool GleichBisAufGross(std::string_view text, std::string_view wort) {
-  return std::equal(text.begin(), text.end(), wort.begin(), wort.end(), [](char a, char b) { return Klein(a) == b; });
+  if (text.size() != wort.size()) return false;
+  for (std::size_t stelle = 0; stelle < text.size(); ++stelle) {
+    if (Klein(text[stelle]) != wort[stelle]) return false;
+  }
+  return true;
 }
 
 // The value of a decimal or hexadecimal digit, hexadecimal in either case.

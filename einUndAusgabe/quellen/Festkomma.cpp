@@ -13,6 +13,7 @@ namespace einUndAusgabe {
 namespace {
 
 constexpr int kNachkommastellen = 6;
+static_assert(kFestkommaLaenge == 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kNachkommastellen);
 
 // Everything the integer path does not take, out of its way.
 [[gnu::noinline]] char* mitToChars(char* ziel, double wert) {

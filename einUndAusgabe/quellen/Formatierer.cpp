@@ -47,40 +47,41 @@ void setzeZusammen(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_
 }
 
 void ganzzahl(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const Umwandlungsregel& regel = *umwandlung.regel;
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
-  if (umwandlung.art == 'c') {
-    const char zeichen = static_cast<char>(wert.ganz & 0xff);
-    setzeZusammen(ziel, umwandlung, {}, std::string_view(&zeichen, 1), false);
-    return;
-  }
-  const bool dezimal = umwandlung.art == 'd' || umwandlung.art == 'i';
+  const bool mitVorzeichen = regel.schreibart == Schreibart::MitVorzeichen;
   // d and i show the value itself; u, o, x and X the bits of the value's own
   // width, read without a sign, as printf does with a negative int.
-  const bool negativ = dezimal && wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : dezimal ? wert.ganz : wert.ganz & maske;
-  const int basis = umwandlung.art == 'o' ? 8 : (umwandlung.art == 'x' || umwandlung.art == 'X') ? 16 : 10;
+  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
+  const bool gross = IstGrossbuchstabe(regel.buchstabe);
 
   char puffer[kZiffernRaum];
   char* const anfang = puffer + kGroessteFormatzahl + 1;  // room for zeros in front
-  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, basis).ptr;
-  if (umwandlung.art == 'X') std::transform(anfang, ende, anfang, Gross);
+  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, regel.basis).ptr;
+  if (gross) std::transform(anfang, ende, anfang, Gross);
   char* erste = anfang;
   if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
   while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
   // # with o: the first digit is a zero.
-  if (umwandlung.alternativ && umwandlung.art == 'o' && (erste == ende || *erste != '0')) *--erste = '0';
+  if (umwandlung.alternativ && regel.basis == 8 && (erste == ende || *erste != '0')) *--erste = '0';
 
   std::string_view vorne;
   if (negativ) {
     vorne = "-";
-  } else if (dezimal && umwandlung.plus) {
+  } else if (mitVorzeichen && umwandlung.plus) {
     vorne = "+";
-  } else if (dezimal && umwandlung.leer) {
+  } else if (mitVorzeichen && umwandlung.leer) {
     vorne = " ";
-  } else if (umwandlung.alternativ && betrag != 0 && basis == 16) {
-    vorne = umwandlung.art == 'X' ? "0X" : "0x";
+  } else if (umwandlung.alternativ && betrag != 0 && regel.basis == 16) {
+    vorne = gross ? "0X" : "0x";
   }
   setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)}, umwandlung.genauigkeit < 0);
+}
+
+void zeichen(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const char byte = static_cast<char>(wert.ganz & 0xff);
+  setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
 }
 
 // The digits of %g: %e or %f, whichever C's rule picks for the exponent the
@@ -114,8 +115,8 @@ char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool a
 }
 
 void gleitkomma(Ausgabetext& ziel, const Umwandlung& umwandlung, double wert) {
-  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.art);
-  const char art = Klein(umwandlung.art);
+  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.regel->buchstabe);
+  const char art = Klein(umwandlung.regel->buchstabe);
   std::string vorne = std::signbit(wert) ? "-" : umwandlung.plus ? "+" : umwandlung.leer ? " " : "";
   if (!std::isfinite(wert)) {
     const std::string_view wort = std::isnan(wert) ? (grossbuchstaben ? "NAN" : "nan") : (grossbuchstaben ? "INF" : "inf");
@@ -164,12 +165,12 @@ void text(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view wert
 
 // One value by its conversion, which it fits.
 void schreibeWert(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  if (umwandlung.art == 's') {
-    text(ziel, umwandlung, wert.text);
-  } else if (wert.art == Wertart::Gleitkomma) {
-    gleitkomma(ziel, umwandlung, wert.zahl);
-  } else {
-    ganzzahl(ziel, umwandlung, wert);
+  switch (umwandlung.regel->schreibart) {
+    case Schreibart::MitVorzeichen:
+    case Schreibart::OhneVorzeichen: ganzzahl(ziel, umwandlung, wert); break;
+    case Schreibart::Zeichen: zeichen(ziel, umwandlung, wert); break;
+    case Schreibart::Text: text(ziel, umwandlung, wert.text); break;
+    case Schreibart::Gleitkomma: gleitkomma(ziel, umwandlung, wert.zahl); break;
   }
 }
 
@@ -183,7 +184,7 @@ struct Schreiber {
   Formatproblem umwandlung(const Umwandlung& umwandlung) {
     if (naechster == werte.size()) return Formatproblem::MehrUmwandlungen;
     const Formatwert& wert = werte[naechster++];
-    if (!Passt(wert.art, umwandlung.art)) return Formatproblem::WertPasstNicht;
+    if ((umwandlung.regel->werte & Bit(wert.art)) == 0) return Formatproblem::WertPasstNicht;
     schreibeWert(ziel, umwandlung, wert);
     return Formatproblem::Keins;
   }
@@ -204,9 +205,9 @@ bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Form
   return GeheDurchFormat(format, schreiber).problem == Formatproblem::Keins && schreiber.naechster == werte.size();
 }
 
-void SchreibeFormatiert(std::string_view format, std::span<const Formatwert> werte) {
+void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
   Ausgabetext text;
-  if (Formatiere(text, format, werte)) SchreibeStandardausgabe(text.Text());
+  if (Formatiere(text, format, {werte, anzahl})) GibAus(text.Text());
 }
 
 }  // namespace einUndAusgabe::intern

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "einUndAusgabe/intern/Formatregeln.h"
+#include "einUndAusgabe/intern/Formatlesen.h"
+#include "einUndAusgabe/intern/Formatwert.h"
 
 namespace einUndAusgabe::intern {
 

@@ -17,6 +17,6 @@ std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer);
 
 // Hands the whole text to standard output, continuing after partial writes
 // and interrupted calls. A failing write loses the rest of the text silently.
-void SchreibeStandardausgabe(std::string_view text);
+void GibAus(std::string_view text);
 
 }  // namespace einUndAusgabe::intern

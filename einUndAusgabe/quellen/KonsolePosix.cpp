@@ -28,10 +28,10 @@ std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
   return konsole::Lies(system, puffer);
 }
 
-void SchreibeStandardausgabe(std::string_view text) {
+void GibAus(std::string_view text) {
   Kernel kernel;
   konsole::Posix<Kernel> system{kernel};
-  konsole::Schreibe(system, text);
+  konsole::GibAus(system, text);
 }
 
 }  // namespace einUndAusgabe::intern

@@ -47,10 +47,10 @@ std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
   return konsole::Lies(system, puffer);
 }
 
-void SchreibeStandardausgabe(std::string_view text) {
+void GibAus(std::string_view text) {
   Aufrufe aufrufe;
   konsole::Windows<Aufrufe> system{aufrufe};
-  konsole::Schreibe(system, text);
+  konsole::GibAus(system, text);
 }
 
 }  // namespace einUndAusgabe::intern

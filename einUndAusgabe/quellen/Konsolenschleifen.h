@@ -46,7 +46,7 @@ std::ptrdiff_t Lies(System& system, std::span<char> ziel) {
 // interruption, and once a stream that must wait can take more. Gives up at
 // the first real failure, and at a write that takes nothing.
 template <class System>
-void Schreibe(System& system, std::string_view text) {
+void GibAus(System& system, std::string_view text) {
   while (!text.empty()) {
     const Antwort antwort = system.schreibe(text);
     switch (antwort.stoerung) {

@@ -13,7 +13,7 @@ Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
 std::string Zeilenleser::LeseZeile() { return std::string(LeseAnsicht()); }
 
 std::string_view Zeilenleser::LeseAnsicht() {
-  zuEnde = false;
+  stand = Stand::Zeile;
   for (;;) {
     const std::size_t vorhanden = fuellung - anfang;
     const std::size_t suchbereich = std::min(vorhanden, grenze);
@@ -26,6 +26,7 @@ std::string_view Zeilenleser::LeseAnsicht() {
     if (vorhanden >= grenze) {
       anfang += grenze;
       geprueft = 0;
+      stand = Stand::ZuLang;
       return {};
     }
 
@@ -35,7 +36,7 @@ std::string_view Zeilenleser::LeseAnsicht() {
     fuellung = vorhanden;
     const std::ptrdiff_t gelesen = quelle(std::span(puffer.get() + fuellung, kLeseblock));
     if (gelesen <= 0) {
-      zuEnde = vorhanden == 0;
+      if (vorhanden == 0) stand = Stand::Ende;
       return nimmZeile(vorhanden, vorhanden);
     }
     fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);

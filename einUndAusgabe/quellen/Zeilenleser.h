@@ -41,7 +41,11 @@ class Zeilenleser {
 
   // Whether the last call got no line because the source ended or failed
   // before any byte of one came.
-  bool ZuEnde() const { return zuEnde; }
+  bool ZuEnde() const { return stand == Stand::Ende; }
+
+  // Whether the last call gave a whole line: not at the end, and not the
+  // empty text for a line that reached the limit.
+  bool ZeileGanz() const { return stand == Stand::Zeile; }
 
  private:
   // The line of the given length at the front, of which with its line end
@@ -56,7 +60,8 @@ class Zeilenleser {
   std::size_t anfang = 0;   // first byte not yet handed out
   std::size_t fuellung = 0; // one past the last byte read
   std::size_t geprueft = 0; // bytes after anfang known to hold no line feed
-  bool zuEnde = false;
+  // What the last call got; a reader that has not been asked is at no end.
+  enum class Stand : unsigned char { Zeile, ZuLang, Ende } stand = Stand::Zeile;
 };
 
 }  // namespace einUndAusgabe::intern

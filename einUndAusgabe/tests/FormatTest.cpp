@@ -119,13 +119,54 @@ TEST(Format, SubnormaleHexadezimalUndNegativesNaN) {
   EXPECT_EQ(formatiert("%f %F %6.2e|%-6g|", -nan, -nan, nan, -nan), "-nan -NAN    nan|-nan  |");
 }
 
-// A negative value of a narrower type shows the bits of its own width, as
-// printf shows a negative int with %x.
-TEST(Format, NegativeWerteSchmalerTypenAlsVorzeichenlos) {
-  EXPECT_EQ(formatiert("%x %u %o", -1, -1, -1), mitSnprintf("%x ", -1) + mitSnprintf("%u ", -1) + mitSnprintf("%o", -1));
-  EXPECT_EQ(formatiert("%X", std::int16_t{-2}), "FFFE");
-  EXPECT_EQ(formatiert("%d %d %c", std::int8_t{-5}, true, 65), "-5 1 A");
-  EXPECT_EQ(formatiert("%d", std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+enum Farbe { kRot, kGruen, kBlau = -3, kA = 65 };
+enum Klein : signed char { kKleinMinus = -2 };
+
+// Where C leaves the text to the value's type, the documented choices of
+// Format.h, each against a reference that does not go through the formatter:
+// snprintf with the value passed as C passes it (a value narrower than int
+// arrives as an int), or the rule written out.
+TEST(Format, WasCDemWertUeberlaesst) {
+  REFERENZ_PRUEFEN();
+  const char* keinText = nullptr;
+  const struct {
+    std::string format;
+    std::string ist;
+    std::string soll;
+  } faelle[] = {
+      // Narrower than int: promoted to int, then read as C reads an int.
+      {"%x", formatiert("%x", std::int16_t{-2}), mitSnprintf("%x", std::int16_t{-2})},
+      {"%X", formatiert("%X", std::int16_t{-2}), mitSnprintf("%X", std::int16_t{-2})},
+      {"%u", formatiert("%u", std::int8_t{-19}), mitSnprintf("%u", std::int8_t{-19})},
+      {"%o", formatiert("%o", char(-1)), mitSnprintf("%o", char(-1))},
+      {"%#x", formatiert("%#x", static_cast<signed char>(-128)), mitSnprintf("%#x", static_cast<signed char>(-128))},
+      {"%x", formatiert("%x", std::uint16_t{65'535}), mitSnprintf("%x", std::uint16_t{65'535})},
+      {"%u", formatiert("%u", std::uint8_t{255}), mitSnprintf("%u", std::uint8_t{255})},
+      {"%d", formatiert("%d", std::int8_t{-5}), mitSnprintf("%d", std::int8_t{-5})},
+      {"%x", formatiert("%x", true), mitSnprintf("%x", true)},
+      // int's width and wider: read at the value's own width.
+      {"%x", formatiert("%x", -1), mitSnprintf("%x", -1)},
+      {"%x", formatiert("%x", -2LL), mitSnprintf("%llx", -2LL)},
+      {"%o", formatiert("%o", std::int64_t{-1}), mitSnprintf("%llo", -1LL)},
+      // Unscoped enums as their integers, promoted the same way.
+      {"%d", formatiert("%d %d", kGruen, kBlau), mitSnprintf("%d", 1) + " " + mitSnprintf("%d", -3)},
+      {"%x", formatiert("%x", kKleinMinus), mitSnprintf("%x", -2)},
+      {"%c", formatiert("%c", kA), mitSnprintf("%c", 65)},
+      // %d and %i: the value itself, beyond the signed range too.
+      {"%d", formatiert("%d", 4'294'967'295u), std::to_string(4'294'967'295u)},
+      {"%+lld", formatiert("%+lld", std::numeric_limits<std::uint64_t>::max()),
+       "+" + std::to_string(std::numeric_limits<std::uint64_t>::max())},
+      {"%i", formatiert("%.22i", std::numeric_limits<std::uint64_t>::max()),
+       "00" + std::to_string(std::numeric_limits<std::uint64_t>::max())},
+      // %c: the lowest byte, of an int as C has it, and of every wider value.
+      {"%c", formatiert("%c", 321), mitSnprintf("%c", 321)},
+      {"%c", formatiert("%c", std::int64_t{0x7'0000'0141}), std::string(1, static_cast<char>(0x41))},
+      {"%c", formatiert("%c", std::uint32_t{0x8000'0042}), std::string(1, static_cast<char>(0x42))},
+      // %s of a null pointer: the empty text, padded like any other.
+      {"%s", formatiert("[%s]", keinText), "[]"},
+      {"%3s", formatiert("[%3s|%-2s]", keinText, keinText), "[   |  ]"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(fall.ist, fall.soll) << fall.format;
 }
 
 TEST(Format, GleitkommazahlenWieSnprintf) {
@@ -175,8 +216,6 @@ TEST(Format, TexteUndZeichenWieSnprintf) {
   }
   EXPECT_EQ(formatiert("100%% %s%%", "sicher"), "100% sicher%");
   EXPECT_EQ(formatiert("%lld %ld %zu %jd %lf", 1, 2, 3u, 4, 0.25), "1 2 3 4 0.250000");
-  const char* keinText = nullptr;
-  EXPECT_EQ(formatiert("[%s]", keinText), "[]");
   EXPECT_EQ(formatiert("ohne Umwandlung"), "ohne Umwandlung");
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Calls of FormatiertAusgeben whose format does not fit: each must stop the
-// compiler with the message that names its problem and place. The build
+// Calls of FormatiertAusgeben and Ausgeben that must not compile: each must
+// stop the compiler with the message that names its problem and the number
+// of its conversion or value, among the first lines it prints. The build
 // compiles this file once per case (FALL, with the expected message in
 // CMakeLists.txt); FALL 0 must compile, and FALL 100 is compiled as C++17.
+#include <cstdint>
 #include <string>
 
 #include "einUndAusgabe/EinUndAusgabe.h"
+
+enum Farbe { Rot, Gruen };
 
 void aufruf(const EinUndAusgabe& io) {
   [[maybe_unused]] std::string text = "%d\n";
@@ -15,6 +19,8 @@ void aufruf(const EinUndAusgabe& io) {
                         255u, 1.5f, std::string("Bob"), 7LL, 0.5, true);
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, 1);
   io.FormatiertAusgeben("%4096d%.4096f%-4096s\n", 1, 2.0, "x");
+  io.FormatiertAusgeben("%d %x %c % d 100%%\n", Gruen, std::int16_t{-2}, 'x', 5);
+  io.Ausgeben(Gruen);
 #elif FALL == 1
   io.FormatiertAusgeben("%d und %d\n", 42);
 #elif FALL == 2
@@ -99,12 +105,37 @@ void aufruf(const EinUndAusgabe& io) {
   struct Eigenes {};
   io.FormatiertAusgeben("%d\n", Eigenes{});
 #elif FALL == 42
-  io.FormatiertAusgeben("%Lf\n", 1.0L);
+  io.FormatiertAusgeben("%d %Lf\n", 1, 1.0L);
 #elif FALL == 43
   io.FormatiertAusgeben(text, 1);
 #elif FALL == 44
   io.FormatiertAusgeben(zeiger, 1);
 #elif FALL == 45
   io.FormatiertAusgeben("%d %s", 1, 2.5);
+#elif FALL == 46
+  io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
+#elif FALL == 47
+  io.FormatiertAusgeben("Gr: %d und %d Euro\n", 1, 1.5);
+#elif FALL == 48
+  io.FormatiertAusgeben("Summe: %d%n", 5);
+#elif FALL == 49
+  io.FormatiertAusgeben("Antwort: %b\n", true);
+#elif FALL == 50
+  io.FormatiertAusgeben("Rabatt 10%\n");
+#elif FALL == 51
+  io.FormatiertAusgeben("10% Rabatt auf %d Euro\n", 5);
+#elif FALL == 52
+  io.FormatiertAusgeben("%d%% von %d sind %f\n", 1, 2, 3);
+#elif FALL == 53
+  enum class Ampel { Rot };
+  io.FormatiertAusgeben("%d\n", Ampel::Rot);
+#elif FALL == 54
+  enum class Ampel { Rot };
+  io.Ausgeben(Ampel::Rot);
+#elif FALL == 55
+  enum class Ampel { Rot };
+  io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, Ampel::Rot);
+#elif FALL == 56
+  io.FormatiertAusgeben("Größe: äöüß ÄÖÜ € %d %s %d\n", 1, "x", "y");
 #endif
 }

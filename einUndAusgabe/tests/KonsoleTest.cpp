@@ -87,7 +87,7 @@ TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
   const Unterbrecher unterbrecher;
   const std::string text = Muster(1 << 20);
   const std::string angekommen =
-      FangeAusgabe([&] { SchreibeStandardausgabe(text); }, [&] { unterbrecher.unterbrichMehrmals(); });
+      FangeAusgabe([&] { GibAus(text); }, [&] { unterbrecher.unterbrichMehrmals(); });
   EXPECT_GT(empfangeneSignale.load(), 0);
   EXPECT_TRUE(angekommen == text) << angekommen.size() << " of " << text.size() << " bytes arrived";
 }
@@ -101,7 +101,7 @@ TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
       [&] {
         ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
         const auto vorher = rechenzeit();
-        SchreibeStandardausgabe(text);
+        GibAus(text);
         verbraucht = rechenzeit() - vorher;
       },
       [] { std::this_thread::sleep_for(kPause); }, 200us);

@@ -76,7 +76,7 @@ TEST(KonsolenschleifenPosix, SchreibenGibtAllesWeiterAuchByteFuerByte) {
   for (const auto& antworten : kernels) {
     Posixkernel kernel(antworten);
     konsole::Posix<Posixkernel> system{kernel};
-    konsole::Schreibe(system, text);
+    konsole::GibAus(system, text);
     EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
     EXPECT_EQ(kernel.ohneWarten, 0u) << "tried again at once after \"would block\" instead of waiting";
   }
@@ -87,7 +87,7 @@ TEST(KonsolenschleifenPosix, SchreibenGibtBeiEinemFehlerAuf) {
            {{-1, EPIPE}}, {{-1, ENOSPC}}, {{-1, EBADF}}, {{0}}, {{5}, {-1, EIO}}}) {
     Posixkernel kernel(antworten);
     konsole::Posix<Posixkernel> system{kernel};
-    konsole::Schreibe(system, muster(100));
+    konsole::GibAus(system, muster(100));
     EXPECT_EQ(kernel.aufrufe, antworten.size()) << "no write after the failure";
   }
 }
@@ -161,7 +161,7 @@ TEST(KonsolenschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
   {
     Windowskernel kernel({{true, 1}, {true, 400}, {true, 1000}});
     konsole::Windows<Windowskernel> system{kernel};
-    konsole::Schreibe(system, text);
+    konsole::GibAus(system, text);
     EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
     EXPECT_EQ(kernel.auftraege, (std::vector<unsigned long>{1000, 999, 599}));
   }
@@ -169,7 +169,7 @@ TEST(KonsolenschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
            {{false, 0, kKeinPlatz}}, {{false, 0, kUngueltigerHandle}}, {{true, 0}}, {{true, 5}, {false, 0, kKeinPlatz}}}) {
     Windowskernel kernel(antworten);
     konsole::Windows<Windowskernel> system{kernel};
-    konsole::Schreibe(system, text);
+    konsole::GibAus(system, text);
     EXPECT_EQ(kernel.auftraege.size(), antworten.size()) << "no write after the failure";
   }
 }

@@ -11,7 +11,7 @@
 
 int geschrieben = 0;
 
-void SchreibeStandardausgabe(std::string_view) { ++geschrieben; }
+void GibAus(std::string_view) { ++geschrieben; }
 std::ptrdiff_t LeseStandardeingabe(std::span<char>) { return 0; }
 std::uint64_t NaechsteZufallszahl() { return 4; }
 char* SchreibeFestkomma(char* ziel, double) { return ziel; }

@@ -1,0 +1,64 @@
+# SPDX-License-Identifier: MIT
+# Compiles one learner's program as a test, run by ctest with cmake -P:
+#   -DBEFEHL=compiler|argument|...   the compiler call, its parts split by |
+#   -DERWARTET=stille                must compile without a single diagnostic
+#   -DERWARTET=fehler -DMUSTER=...   must fail, and the first lines of its
+#                                    messages match every pattern of MUSTER
+#                                    (split by |)
+#   -DERWARTET=wie -DVERGLEICH=...   must compile, without a diagnostic,
+#                                    wherever the call VERGLEICH (split by |)
+#                                    compiles: the same program with only the
+#                                    standard headers in place of the library
+cmake_minimum_required(VERSION 3.25)
+
+# The lines a learner reads first; a message further down is missed.
+set(erste_zeilen 10)
+
+function(uebersetze ergebnis ausgabe befehl)
+  string(REPLACE "|" ";" befehl "${befehl}")
+  execute_process(COMMAND ${befehl} RESULT_VARIABLE status OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+  set(${ergebnis} "${status}" PARENT_SCOPE)
+  set(${ausgabe} "${aus}${fehler}" PARENT_SCOPE)
+endfunction()
+
+uebersetze(status meldungen "${BEFEHL}")
+if(ERWARTET STREQUAL "wie")
+  uebersetze(vergleich vergleichsmeldungen "${VERGLEICH}")
+  if(NOT vergleich EQUAL 0)
+    message(STATUS "The program does not compile with the standard headers alone either; nothing to compare")
+    return()
+  endif()
+  set(ERWARTET stille)
+endif()
+
+if(ERWARTET STREQUAL "stille")
+  if(NOT status EQUAL 0 OR NOT meldungen STREQUAL "")
+    message(FATAL_ERROR "expected to compile without a diagnostic (status ${status}):\n${meldungen}")
+  endif()
+elseif(ERWARTET STREQUAL "fehler")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "expected to fail, but it compiled:\n${meldungen}")
+  endif()
+  # The messages hold semicolons, so they are cut as a string, not a list.
+  set(anfang "")
+  set(rest "${meldungen}")
+  foreach(zeile RANGE 1 ${erste_zeilen})
+    string(FIND "${rest}" "\n" ende)
+    if(ende EQUAL -1)
+      string(APPEND anfang "${rest}")
+      break()
+    endif()
+    math(EXPR ende "${ende} + 1")
+    string(SUBSTRING "${rest}" 0 ${ende} teil)
+    string(APPEND anfang "${teil}")
+    string(SUBSTRING "${rest}" ${ende} -1 rest)
+  endforeach()
+  string(REPLACE "|" ";" muster "${MUSTER}")
+  foreach(einzeln ${muster})
+    if(NOT anfang MATCHES "${einzeln}")
+      message(FATAL_ERROR "the first ${erste_zeilen} lines do not match \"${einzeln}\":\n${anfang}")
+    endif()
+  endforeach()
+else()
+  message(FATAL_ERROR "ERWARTET must be stille, fehler or wie")
+endif()
