@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a runtime format with up to three values of any kind:
-// integers of every width, signed and unsigned, truth values, floats and
-// doubles of any bits (subnormals, infinities and NaN among them) and texts.
-// Where C defines the call, the formatter must accept it and write what the
-// reference writes (Formatreferenz.h: snprintf, and C's rule for %#g where
-// glibc drops zeros); where C does not, the formatter must refuse it and
+// integers of every width, signed and unsigned, char, char16_t and enums
+// narrower than int among them, unsigned values beyond the signed range,
+// truth values, floats and doubles of any bits (subnormals, infinities and
+// NaN among them), texts and null texts. Where the documented rules define
+// the call (C's, and the library's choices where C leaves it open), the
+// formatter must accept it and write what the reference writes
+// (Formatreferenz.h: snprintf with C's promotions, and C's rule for %#g where
+// glibc drops zeros); where they do not, the formatter must refuse it and
 // write nothing at all.
 //
 // Input layout: the first byte's low two bits give the number of values;
 // then for each value a kind byte and its bytes (8 for an integer, 4 for a
-// float, 8 for a double, 1 for a truth value, a length byte and up to 15
-// bytes for a text); the rest is the format.
+// float or an int-sized enum or unsigned, 8 for a double, 1 for a truth
+// value, 1 and then 8 or nothing for a large unsigned or a null text, a
+// length byte and up to 15 bytes for a text); the rest is the format.
 
 #include <bit>
 #include <cstdint>
@@ -63,15 +67,22 @@ struct Wertpaar {
 template <class T>
 Wertpaar ganzzahl(std::uint64_t bits) {
   const auto wert = static_cast<T>(bits);
+  using Zahl = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   Referenzwert referenz;
-  referenz.vorzeichen = std::is_signed_v<T>;
-  referenz.bits = static_cast<int>(sizeof(T) * 8);
-  referenz.ganz = static_cast<std::uint64_t>(wert);
+  referenz.vorzeichen = std::is_signed_v<Zahl>;
+  referenz.bits = static_cast<int>(sizeof(Zahl) * 8);
+  referenz.ganz = static_cast<std::uint64_t>(static_cast<Zahl>(wert));
   return {Formatwert::Aus(wert), referenz};
 }
 
+enum KurzeAufzaehlung : short {};
+enum Aufzaehlung : int {};
+
+// The top bit set: beyond the range of the signed type of the same width.
+constexpr std::uint64_t kOberstesBit = std::uint64_t{1} << 63;
+
 Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
-  switch (leser.bytes(1) % 12) {
+  switch (leser.bytes(1) % 18) {
     case 0: return ganzzahl<std::int8_t>(leser.bytes(8));
     case 1: return ganzzahl<std::uint8_t>(leser.bytes(8));
     case 2: return ganzzahl<std::int16_t>(leser.bytes(8));
@@ -101,6 +112,19 @@ Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
       referenz.art = Referenzwert::Gleitkomma;
       referenz.zahl = wert;
       return {Formatwert::Aus(wert), referenz};
+    }
+    case 12: return ganzzahl<char>(leser.bytes(8));
+    case 13: return ganzzahl<char16_t>(leser.bytes(8));
+    case 14: return ganzzahl<KurzeAufzaehlung>(leser.bytes(8));
+    case 15: return ganzzahl<Aufzaehlung>(leser.bytes(4));
+    case 16: return ganzzahl<unsigned>(leser.bytes(4) | (kOberstesBit >> 32));
+    case 17: {
+      if ((leser.bytes(1) & 1) != 0) return ganzzahl<unsigned long long>(leser.bytes(8) | kOberstesBit);
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Text;
+      referenz.nullzeiger = true;
+      const char* keinText = nullptr;
+      return {Formatwert::Aus(keinText), referenz};
     }
     default: {
       // A C string, as the reference hands it to snprintf.

@@ -26,7 +26,7 @@ struct Umwandlung {
   bool nullen = false;      // 0
   int breite = 0;
   int genauigkeit = -1;     // none
-  const Umwandlungsregel* regel = nullptr;
+  Umwandlungsregel regel{};  // empty for "%%"
 };
 
 // Why a format does not fit its values, in the order of the checks.
@@ -99,7 +99,7 @@ constexpr bool MeintProzentzeichen(char danach) { return danach == ' ' || danach
 }  // namespace lesen
 
 // Reads the conversion that starts at format[stelle], just after its '%',
-// and moves stelle past it. A "%%" gives Keins and a conversion without a row.
+// and moves stelle past it. A "%%" gives Keins and an empty row.
 constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& stelle, Umwandlung& umwandlung) {
   const auto zeichen = [&]() { return stelle < format.size() ? format[stelle] : '\0'; };
   const auto zahl = [&](int& ziel) {
@@ -140,10 +140,8 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
     return stelle - anfang == 1 ? Formatproblem::Keins : Formatproblem::ProzentMitAngaben;
   }
   umwandlung.regel = RegelFuer(buchstabe);
-  if (umwandlung.regel == nullptr) {
-    return vielleichtAllein ? Formatproblem::ProzentAllein : lesen::OhneRegel(buchstabe);
-  }
-  const Umwandlungsregel& regel = *umwandlung.regel;
+  const Umwandlungsregel& regel = umwandlung.regel;
+  if (regel.buchstabe == 0) return vielleichtAllein ? Formatproblem::ProzentAllein : lesen::OhneRegel(buchstabe);
   if (laenge.bit != 0 && (regel.laengen & laenge.bit) == 0) return lesen::LaengeVerweigert(laenge.bit, regel);
   const auto verboten = [&](bool gesetzt, char schalter) {
     return gesetzt && regel.schalter.find(schalter) == std::string_view::npos;
@@ -182,7 +180,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
     stelle = prozent + 1;
     Umwandlung umwandlung;
     Formatproblem problem = LiesUmwandlung(format, stelle, umwandlung);
-    if (problem == Formatproblem::Keins && umwandlung.regel == nullptr) {
+    if (problem == Formatproblem::Keins && umwandlung.regel.buchstabe == 0) {
       besucher.text("%");
       continue;
     }

@@ -23,7 +23,7 @@ struct Formatpruefer {
   constexpr void text(std::string_view) {}
   constexpr Formatproblem umwandlung(const Umwandlung& umwandlung) {
     if (naechster == wertzahl) return Formatproblem::MehrUmwandlungen;
-    if ((umwandlung.regel->werte & Bit(arten[naechster++])) == 0) return Formatproblem::WertPasstNicht;
+    if ((umwandlung.regel.werte & Bit(arten[naechster++])) == 0) return Formatproblem::WertPasstNicht;
     return Formatproblem::Keins;
   }
 };

@@ -58,13 +58,13 @@ inline constexpr unsigned kGanzzahllaengen = kLaengeL | kLaengeLL | kLaengeJ | k
 enum class Schreibart : unsigned char { MitVorzeichen, OhneVorzeichen, Zeichen, Text, Gleitkomma };
 
 struct Umwandlungsregel {
-  char buchstabe;
-  unsigned werte;               // the kinds of value it takes
-  std::string_view schalter;    // the flags that mean something for it; the others are refused
-  unsigned laengen;             // the length modifiers it takes
-  bool genauigkeit;             // whether it takes a precision
-  Schreibart schreibart;
-  int basis;                    // of an integer's digits
+  char buchstabe = 0;           // none for a letter without a row
+  unsigned werte = 0;           // the kinds of value it takes
+  std::string_view schalter{};  // the flags that mean something for it; the others are refused
+  unsigned laengen = 0;         // the length modifiers it takes
+  bool genauigkeit = false;     // whether it takes a precision
+  Schreibart schreibart = Schreibart::Text;
+  int basis = 0;                // of an integer's digits
 };
 
 // C's conversions, each with what C defines for it.
@@ -88,12 +88,14 @@ inline constexpr Umwandlungsregel kUmwandlungen[] = {
     {'A', kGleitkommaartig, "-+ #0", kLaengeL,         true,  Schreibart::Gleitkomma,     16},
 };
 
-// The row of a conversion letter, or none.
-constexpr const Umwandlungsregel* RegelFuer(char buchstabe) {
-  for (const Umwandlungsregel& regel : kUmwandlungen) {
-    if (regel.buchstabe == buchstabe) return &regel;
+// The row of a conversion letter, or an empty row. By value and by index:
+// g++ cannot compare pointers into the table at compile time when a program
+// is built with -fsanitize=undefined.
+constexpr Umwandlungsregel RegelFuer(char buchstabe) {
+  for (std::size_t zeile = 0; zeile < sizeof kUmwandlungen / sizeof kUmwandlungen[0]; ++zeile) {
+    if (kUmwandlungen[zeile].buchstabe == buchstabe) return kUmwandlungen[zeile];
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace einUndAusgabe::intern

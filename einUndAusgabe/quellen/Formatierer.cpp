@@ -47,7 +47,7 @@ void setzeZusammen(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_
 }
 
 void ganzzahl(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const Umwandlungsregel& regel = *umwandlung.regel;
+  const Umwandlungsregel& regel = umwandlung.regel;
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
   const bool mitVorzeichen = regel.schreibart == Schreibart::MitVorzeichen;
   // d and i show the value itself; u, o, x and X the bits of the value's own
@@ -115,8 +115,8 @@ char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool a
 }
 
 void gleitkomma(Ausgabetext& ziel, const Umwandlung& umwandlung, double wert) {
-  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.regel->buchstabe);
-  const char art = Klein(umwandlung.regel->buchstabe);
+  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.regel.buchstabe);
+  const char art = Klein(umwandlung.regel.buchstabe);
   std::string vorne = std::signbit(wert) ? "-" : umwandlung.plus ? "+" : umwandlung.leer ? " " : "";
   if (!std::isfinite(wert)) {
     const std::string_view wort = std::isnan(wert) ? (grossbuchstaben ? "NAN" : "nan") : (grossbuchstaben ? "INF" : "inf");
@@ -165,7 +165,7 @@ void text(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view wert
 
 // One value by its conversion, which it fits.
 void schreibeWert(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  switch (umwandlung.regel->schreibart) {
+  switch (umwandlung.regel.schreibart) {
     case Schreibart::MitVorzeichen:
     case Schreibart::OhneVorzeichen: ganzzahl(ziel, umwandlung, wert); break;
     case Schreibart::Zeichen: zeichen(ziel, umwandlung, wert); break;
@@ -184,7 +184,7 @@ struct Schreiber {
   Formatproblem umwandlung(const Umwandlung& umwandlung) {
     if (naechster == werte.size()) return Formatproblem::MehrUmwandlungen;
     const Formatwert& wert = werte[naechster++];
-    if ((umwandlung.regel->werte & Bit(wert.art)) == 0) return Formatproblem::WertPasstNicht;
+    if ((umwandlung.regel.werte & Bit(wert.art)) == 0) return Formatproblem::WertPasstNicht;
     schreibeWert(ziel, umwandlung, wert);
     return Formatproblem::Keins;
   }

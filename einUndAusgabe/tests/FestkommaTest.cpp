@@ -155,6 +155,10 @@ TEST(Festkomma, Grenzwerte) {
     pruefung.pruefeUmgebung(wert);
     pruefung.pruefeUmgebung(-wert);
   }
+  // The longest text there is, that of -DBL_MAX, fills the room exactly.
+  const double kleinste = -std::numeric_limits<double>::max();
+  EXPECT_EQ(mitSnprintf(kleinste).size(), kFestkommaLaenge);
+  EXPECT_EQ(ist(kleinste).size(), kFestkommaLaenge);
   // How a C library writes a NaN's sign differs from one to the next.
   Pruefung nan;
   nan.pruefe(std::numeric_limits<double>::quiet_NaN());

@@ -251,21 +251,37 @@ void pruefeGegenReferenz(const std::string& format, const T& wert) {
                                      << (ist.size() < 200 ? "\n  " + ist + "\n  " + *referenz.text : "");
 }
 
-// The largest width and precision, 4,096, each with the longest text its
-// conversions can give: the 309 integer digits of the largest double before
-// 4,096 decimals, 4,096 digits of the largest 64-bit integer after a sign or
-// prefix, a text cut to 4,096 bytes. One more is refused
+// The largest width and precision, 4,096, each with the longest and the
+// shortest text its conversions can give: the 309 integer digits of the
+// largest double before 4,096 decimals, 4,096 digits of a 64-bit integer
+// after a sign or prefix, a text cut to 4,096 bytes. One more is refused
 // (UnpassendesLaufzeitformatGibtNichts).
 TEST(Format, GroessteBreiteUndGenauigkeit) {
   REFERENZ_PRUEFEN();
   const double kGroesste = std::numeric_limits<double>::max();
-  for (const std::string format : {"%4096d", "%-4096i", "%.4096d", "%+4096.4096d", "% .4096i", "%04096d"}) {
-    pruefeGegenReferenz(format, std::numeric_limits<long long>::min());
-    pruefeGegenReferenz(format, std::numeric_limits<long long>::max());
+  // Every integer conversion, with and without #, at the largest width and
+  // precision, with the longest digits and the shortest: the shortest need
+  // the most zeros in front.
+  for (const char art : std::string("diuoxX")) {
+    const bool raute = art == 'o' || art == 'x' || art == 'X';
+    for (const std::string schalter : {"", "#", "-", "+", " ", "0", "#0"}) {
+      if (schalter.find('#') != std::string::npos && !raute) continue;
+      for (const std::string groesse : {"4096", ".4096", "4096.4096"}) {
+        const std::string format = "%" + schalter + groesse + art;
+        if (art == 'd' || art == 'i') {
+          for (const long long wert : {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), 0LL,
+                                       1LL, -1LL}) {
+            pruefeGegenReferenz(format, wert);
+          }
+        } else {
+          for (const unsigned long long wert : {std::numeric_limits<unsigned long long>::max(), 0ULL, 1ULL, 7ULL}) {
+            pruefeGegenReferenz(format, wert);
+          }
+        }
+      }
+    }
   }
-  for (const std::string format : {"%#.4096o", "%#4096x", "%#.4096X", "%.4096u", "%#04096x", "%4096c"}) {
-    pruefeGegenReferenz(format, std::numeric_limits<unsigned long long>::max());
-  }
+  for (const int wert : {0, int{'x'}}) pruefeGegenReferenz("%4096c", wert);
   for (const std::string format : {"%.4096f", "%4096.4096f", "%#.4096e", "%+.4096E", "%.4096g", "%#.4096G", "%.4096a",
                                    "%-4096a", "%04096.4096F", "%#4096.4096g"}) {
     for (const double wert : {-kGroesste, kGroesste, 1e300, -std::numeric_limits<double>::min(), 0.1}) {

@@ -19,8 +19,9 @@
 #include <string_view>
 #include <vector>
 
-// A value of a format call as C sees it: an integer of its type (signed or
-// unsigned, of 8 to 64 bits), a double (a float is passed as one), or a text.
+// A value of a format call as its C++ type has it: an integer of its type
+// (signed or unsigned, of 8 to 64 bits), a double (a float is passed as one),
+// or a text, which may be a null pointer.
 struct Referenzwert {
   enum Art { Ganzzahl, Gleitkomma, Text, Wahrheitswert } art = Ganzzahl;
   bool vorzeichen = false;
@@ -28,7 +29,22 @@ struct Referenzwert {
   std::uint64_t ganz = 0;
   double zahl = 0;
   std::string text;
+  bool nullzeiger = false;
 };
+
+// The integer as printf receives it: a value narrower than int arrives as an
+// int (C's integer promotions), any other at its own width.
+inline Referenzwert AlsArgument(Referenzwert wert) {
+  constexpr int intBits = static_cast<int>(sizeof(int) * CHAR_BIT);
+  if (wert.bits >= intBits) return wert;
+  const std::uint64_t maske = (std::uint64_t{1} << wert.bits) - 1;
+  std::uint64_t bits = wert.ganz & maske;
+  if (wert.vorzeichen && (bits >> (wert.bits - 1)) != 0) bits |= ~maske;  // sign-extended
+  wert.vorzeichen = true;
+  wert.bits = intBits;
+  wert.ganz = bits;
+  return wert;
+}
 
 // One conversion of a format as C reads it.
 struct Referenzumwandlung {
@@ -39,10 +55,10 @@ struct Referenzumwandlung {
   char art = 0;
 };
 
-// %d and %i show the value itself, as its own type has it (FormatiertAusgeben
-// knows the type): for an unsigned value beyond the largest long long, which
-// no printf conversion takes, by C's rule for a signed conversion of that
-// value: precision, then sign, then width.
+// %d and %i show the value itself, as its own type has it (the documented
+// choice where C leaves the call undefined): for an unsigned value beyond the
+// largest long long, which no printf conversion takes, by C's rule for a
+// signed conversion of that value: precision, then sign, then width.
 inline std::string GrosseOhneVorzeichen(const Referenzumwandlung& u, std::uint64_t wert) {
   char puffer[32];
   std::string ziffern(puffer, static_cast<std::size_t>(std::snprintf(puffer, sizeof puffer, "%llu",
@@ -60,7 +76,8 @@ inline std::string GrosseOhneVorzeichen(const Referenzumwandlung& u, std::uint64
 
 // The text of one conversion by snprintf, with the length modifier that the
 // value's C type needs in place of the written one.
-inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& wert, char art) {
+inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& gegeben, char art) {
+  const Referenzwert wert = gegeben.art == Referenzwert::Ganzzahl ? AlsArgument(gegeben) : gegeben;
   std::string format = "%" + u.schalter + u.breite + u.genauigkeit;
   std::vector<char> text(16'384);
   int laenge = 0;
@@ -69,9 +86,12 @@ inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& 
     laenge = std::snprintf(text.data(), text.size(), format.c_str(), wert.zahl);
   } else if (wert.art == Referenzwert::Text || (wert.art == Referenzwert::Wahrheitswert && art == 's')) {
     format += 's';
-    const std::string& inhalt = wert.art == Referenzwert::Text ? wert.text : std::string(wert.ganz ? "true" : "false");
+    // A null pointer is the empty text, the documented choice where C leaves it undefined.
+    const std::string inhalt = wert.art == Referenzwert::Text ? (wert.nullzeiger ? "" : wert.text)
+                                                              : std::string(wert.ganz ? "true" : "false");
     laenge = std::snprintf(text.data(), text.size(), format.c_str(), inhalt.c_str());
   } else if (art == 'c') {
+    // The lowest byte, as C writes an int and the documented choice for wider values.
     format += 'c';
     laenge = std::snprintf(text.data(), text.size(), format.c_str(), static_cast<int>(static_cast<unsigned char>(wert.ganz)));
   } else {

@@ -17,13 +17,16 @@ const char* AusDerUmgebung(const char* name, const char* sonst) {
   return wert != nullptr && *wert != '\0' ? wert : sonst;
 }
 
-Befehl MitStarter(const char* programm, const char* argument) {
+Befehl MitStarter(const char* programm, const char* argument, const char* zweites) {
   static const char* const starter = AusDerUmgebung("EINUNDAUSGABE_STARTER", EINUNDAUSGABE_STARTER);
   Befehl erg;
   std::size_t stelle = 0;
   if (*starter != '\0') erg.argumente[stelle++] = starter;
   erg.argumente[stelle++] = programm;
-  erg.argumente[stelle] = argument;
+  if (argument != nullptr) {
+    erg.argumente[stelle++] = argument;
+    erg.argumente[stelle] = zweites;
+  }
   return erg;
 }
 

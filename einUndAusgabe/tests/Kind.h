@@ -10,14 +10,14 @@ using Uhr = std::chrono::steady_clock;
 
 // The command that starts a program under test.
 struct Befehl {
-  const char* argumente[4] = {nullptr, nullptr, nullptr, nullptr};  // ended by a null pointer
+  const char* argumente[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};  // ended by a null pointer
 };
 
-// The program with one optional argument, with the starter in front of it if
+// The program with up to two arguments, with the starter in front of it if
 // there is one: the environment's EINUNDAUSGABE_STARTER, or the build's
 // emulator (qemu-user for another CPU, Wine), which runs the program given
 // to it as its first argument.
-Befehl MitStarter(const char* programm, const char* argument = nullptr);
+Befehl MitStarter(const char* programm, const char* argument = nullptr, const char* zweites = nullptr);
 
 // The program the environment variable names, if it names one, else sonst:
 // how a check runs the same tests against another build of a program.

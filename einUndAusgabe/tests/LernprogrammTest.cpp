@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 
 // The learner's program built beside the tests (Lernprogramm.cpp), doing what
 // art names.
-Befehl Lernprogramm(const char* art) { return MitStarter(EINUNDAUSGABE_LERNPROGRAMM, art); }
+Befehl Lernprogramm(const char* art, const char* plan = nullptr) {
+  return MitStarter(EINUNDAUSGABE_LERNPROGRAMM, art, plan);
+}
 
 struct Fall {
   const char* name;
@@ -73,6 +75,55 @@ TEST(EingabeZuEnde, UnlesbareEingabe) {
     EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
     EXPECT_EQ(lauf.ausgabe, "Ende nach 0 Zeilen\n");
   }
+}
+
+// EingabeGueltig after each reading, on a file and a pipe: a typed -1 is a
+// value, a line that is no number of the reader's kind is none, and neither
+// is the end of input. Before the first reading both questions say false.
+TEST(EingabeGueltig, NachJederArtZuLesen) {
+  const std::string eingabe =
+      "-1\nabc\n1e400\n-1.0\n"
+      "-1\n9223372036854775808\n+0x10\n"
+      "FALSE\nnein\nTrue\n"
+      "1e39\n-0\n\n" + std::string(70'000, 'x') + "\n";
+  const std::string erwartet =
+      "vorher gueltig=0 ende=0\n"
+      "d:-1 gueltig=1 ende=0\nd:-1 gueltig=0 ende=0\nd:-1 gueltig=0 ende=0\nd:-1 gueltig=1 ende=0\n"
+      "i:-1 gueltig=1 ende=0\ni:-1 gueltig=0 ende=0\ni:16 gueltig=1 ende=0\n"
+      "b:false gueltig=1 ende=0\nb:false gueltig=0 ende=0\nb:true gueltig=1 ende=0\n"
+      "f:-1 gueltig=0 ende=0\nf:-0 gueltig=1 ende=0\ns:[] gueltig=1 ende=0\n"
+      "s:[] gueltig=0 ende=0\ns:[" + std::string(70'000 - 65'536, 'x') + "] gueltig=1 ende=0\n"
+      "d:-1 gueltig=0 ende=1\ns:[] gueltig=0 ende=1\nb:false gueltig=0 ende=1\ni:-1 gueltig=0 ende=1\n";
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+    SCOPED_TRACE(art == Eingabeart::Datei ? "file" : "pipe");
+    Aufruf aufruf;
+    aufruf.programm = Lernprogramm("lesen", "ddddiiibbbffsssdsbi");
+    aufruf.eingabe = eingabe;
+    aufruf.eingabeart = art;
+    const Lauf lauf = Starte(aufruf);
+    EXPECT_TRUE(SauberBeendet(lauf)) << "status " << lauf.status << ", stderr: " << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, erwartet);
+  }
+}
+
+// At a terminal the end-of-input key ends only the reading that waits: the
+// next readings get lines again, and neither question still says the end.
+TEST(EingabeZuEnde, AmTerminalLiestEsDanachWeiter) {
+  Terminal terminal(Lernprogramm("lesen", "iiiib"));
+  // Each reading's letter comes before the reading, its value after the line.
+  const auto nachTippen = [&](std::string_view tasten, const std::string& danach) {
+    terminal.Tippe(tasten);
+    EXPECT_EQ(terminal.Lies(danach.size()), danach) << "after typing " << testing::PrintToString(std::string(tasten));
+  };
+  EXPECT_EQ(terminal.Lies(27), "vorher gueltig=0 ende=0\r\ni:");
+  nachTippen("5\r", "5\r\n5 gueltig=1 ende=0\r\ni:");
+  nachTippen("\x04", "-1 gueltig=0 ende=1\r\ni:");
+  nachTippen("7\r", "7\r\n7 gueltig=1 ende=0\r\ni:");
+  nachTippen("\x04", "-1 gueltig=0 ende=1\r\nb:");
+  nachTippen("true\r", "true\r\ntrue gueltig=1 ende=0\r\n");
+  const auto status = terminal.Ende();
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
 }
 
 // At a terminal the end-of-input key at the start of a line ends the input.

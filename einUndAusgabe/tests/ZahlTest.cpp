@@ -119,6 +119,38 @@ TEST(Zahl, Hexadezimal) {
 // Subnormal values with more digits than a double holds, each exactly
 // rounded (checked with exact rational arithmetic); glibc's strtod is one
 // unit off on all of them.
+// The characters that stand next to the ranges of hexadecimal digits in
+// ASCII are no digits, anywhere in a hexadecimal number.
+TEST(Zahl, ZeichenNebenDenHexziffern) {
+  for (const char zeichen : std::string("/:@G`g")) {
+    const std::string z(1, zeichen);
+    for (const std::string& zeile : {"0x" + z + "p0", "0x1" + z + "p0", "0x" + z + "1p0", "0x1." + z + "p0",
+                                     "0x1_" + z + "p0", "0x1" + z + "1p0"}) {
+      EXPECT_TRUE(gleich(ZahlAusText(zeile), kScheitert)) << "line \"" << zeile << "\"";
+    }
+    for (const std::string& zeile : {"0x" + z, "0x1" + z, "0x" + z + "1", "-0x1" + z + "1"}) {
+      EXPECT_EQ(GanzzahlAusText(zeile), std::nullopt) << "line \"" << zeile << "\"";
+    }
+  }
+  // The ends of the ranges themselves are digits.
+  EXPECT_TRUE(gleich(ZahlAusText("0x09afAFp0"), 0x09afAF));
+  EXPECT_EQ(GanzzahlAusText("0x09afAF"), 0x09afAF);
+}
+
+// A long hexadecimal mantissa whose value lies far below the smallest
+// double: it reads as a zero of its sign, not as a value too large. The
+// mantissa 1 0...0 1 with 1,073 zeros is about 2^4296; times 2^-5372 it is
+// about 2^-1076, below half the smallest subnormal 2^-1074.
+TEST(Zahl, LangeHexadezimaleUnterlaufenZuNull) {
+  const std::string mantisse = "0x1" + std::string(1'073, '0') + "1";
+  pruefeFaelle({
+      {mantisse + "p-5372", 0.0},
+      {"-" + mantisse + "p-5372", -0.0},
+      // 2^4296 * 2^-5370 = 2^-1074 and a little more: the smallest subnormal.
+      {mantisse + "p-5370", kKleinsteSubnormale},
+  });
+}
+
 TEST(Zahl, LangeHexadezimaleSubnormaleRundenGenau) {
   const auto aus = [](std::uint64_t bits) { return std::bit_cast<double>(bits); };
   pruefeFaelle({

@@ -100,6 +100,25 @@ TEST(Zeilenleser, EndeDerEingabeWirdNichtGemerkt) {
             (Zeilen{"5", "7", "", ""}));
 }
 
+// What the reader says of its last reading: a fresh one is at no end; the
+// end of input and a line that reached the limit are no whole line, and only
+// the first is the end.
+TEST(Zeilenleser, StandNachJederLesung) {
+  Stueckquelle quelle({{Stueck::Daten, "5\n"}, {Stueck::Ende, {}}, {Stueck::Daten, "abcdefgh\n"}, {Stueck::Ende, {}}});
+  Zeilenleser leser([&quelle](std::span<char> puffer) { return quelle.Lies(puffer); }, 8);
+  EXPECT_FALSE(leser.ZuEnde());
+  const struct {
+    std::string zeile;
+    bool zuEnde;
+    bool ganz;
+  } erwartet[] = {{"5", false, true}, {"", true, false}, {"", false, false}, {"", false, true}, {"", true, false}};
+  for (const auto& lesung : erwartet) {
+    EXPECT_EQ(leser.LeseZeile(), lesung.zeile);
+    EXPECT_EQ(leser.ZuEnde(), lesung.zuEnde) << "after \"" << lesung.zeile << "\"";
+    EXPECT_EQ(leser.ZeileGanz(), lesung.ganz) << "after \"" << lesung.zeile << "\"";
+  }
+}
+
 // A long input takes few reads, however short its lines: the reader asks for
 // whole blocks and keeps what comes beyond the line.
 TEST(Zeilenleser, LiestInGrossenBloecken) {
