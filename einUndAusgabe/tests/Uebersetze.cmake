@@ -5,10 +5,14 @@
 #   -DERWARTET=fehler -DMUSTER=...   must fail, and the first lines of its
 #                                    messages match every pattern of MUSTER
 #                                    (split by |)
-#   -DERWARTET=wie -DVERGLEICH=...   must compile, without a diagnostic,
-#                                    wherever the call VERGLEICH (split by |)
-#                                    compiles: the same program with only the
-#                                    standard headers in place of the library
+#   -DERWARTET=wie -DVERGLEICH=...   must compile, with no diagnostic but
+#                                    those of the call VERGLEICH (split by |),
+#                                    wherever that compiles: the same program
+#                                    with only the standard headers in place
+#                                    of the library
+#   -DLAUF=program                   with stille: then runs the program built,
+#                                    which must end with status 0 and write
+#                                    -DAUSGABE=... to standard output
 cmake_minimum_required(VERSION 3.25)
 
 # The lines a learner reads first; a message further down is missed.
@@ -21,19 +25,29 @@ function(uebersetze ergebnis ausgabe befehl)
   set(${ausgabe} "${aus}${fehler}" PARENT_SCOPE)
 endfunction()
 
-uebersetze(status meldungen "${BEFEHL}")
 if(ERWARTET STREQUAL "wie")
   uebersetze(vergleich vergleichsmeldungen "${VERGLEICH}")
   if(NOT vergleich EQUAL 0)
-    message(STATUS "The program does not compile with the standard headers alone either; nothing to compare")
+    message(STATUS "Not even the standard headers alone take it; nothing to compare")
     return()
   endif()
-  set(ERWARTET stille)
+  uebersetze(status meldungen "${BEFEHL}")
+  if(NOT status EQUAL 0 OR NOT meldungen STREQUAL vergleichsmeldungen)
+    message(FATAL_ERROR "the standard headers alone take it, the library's do not (status ${status}):\n${meldungen}")
+  endif()
+  return()
 endif()
 
+uebersetze(status meldungen "${BEFEHL}")
 if(ERWARTET STREQUAL "stille")
   if(NOT status EQUAL 0 OR NOT meldungen STREQUAL "")
     message(FATAL_ERROR "expected to compile without a diagnostic (status ${status}):\n${meldungen}")
+  endif()
+  if(LAUF)
+    execute_process(COMMAND "${LAUF}" INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe)
+    if(NOT status EQUAL 0 OR NOT ausgabe STREQUAL "${AUSGABE}")
+      message(FATAL_ERROR "the program ended with ${status} and wrote \"${ausgabe}\" instead of \"${AUSGABE}\"")
+    endif()
   endif()
 elseif(ERWARTET STREQUAL "fehler")
   if(status EQUAL 0)
