@@ -4,7 +4,7 @@
 include(CheckCXXSourceCompiles)
 
 # The console: POSIX read, write and poll where they are, else the standard
-# handles of Windows.
+# handles of Windows, with the console's own calls for UTF-16.
 check_cxx_source_compiles([[
 #include <poll.h>
 #include <unistd.h>
@@ -18,15 +18,19 @@ check_cxx_source_compiles([[
 int main() {
   DWORD anzahl = 0;
   char zeichen = 0;
-  return ::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &zeichen, 0, &anzahl, nullptr) &&
-         ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), &zeichen, 0, &anzahl, nullptr) ? 0 : 1;
+  wchar_t einheit = 0;
+  const HANDLE ein = ::GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE aus = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  return ::ReadFile(ein, &zeichen, 0, &anzahl, nullptr) && ::WriteFile(aus, &zeichen, 0, &anzahl, nullptr) &&
+         ::GetConsoleMode(ein, &anzahl) && ::ReadConsoleW(ein, &einheit, 0, &anzahl, nullptr) &&
+         ::WriteConsoleW(aus, &einheit, 0, &anzahl, nullptr) ? 0 : 1;
 }]] EINUNDAUSGABE_HAT_WINDOWS)
 if(EINUNDAUSGABE_HAT_POSIX)
   set(EINUNDAUSGABE_KONSOLE KonsolePosix.cpp)
 elseif(EINUNDAUSGABE_HAT_WINDOWS)
   set(EINUNDAUSGABE_KONSOLE KonsoleWindows.cpp)
 else()
-  message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile and WriteFile of Windows")
+  message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile, WriteFile, ReadConsoleW and WriteConsoleW of Windows")
 endif()
 
 # Numbers are rounded by std::from_chars where the standard library has it for

@@ -5,11 +5,12 @@
 
 #include "Konsole.h"
 #include "Konsolenschleifen.h"
+#include "SystemPosix.h"
 
 namespace einUndAusgabe::intern {
 namespace {
 
-struct Kernel {
+struct Systemaufrufe {
   std::ptrdiff_t lies(char* ziel, std::size_t laenge) { return ::read(STDIN_FILENO, ziel, laenge); }
   std::ptrdiff_t schreibe(const char* text, std::size_t laenge) { return ::write(STDOUT_FILENO, text, laenge); }
   int fehler() { return errno; }
@@ -23,14 +24,14 @@ struct Kernel {
 }  // namespace
 
 std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
-  Kernel kernel;
-  konsole::Posix<Kernel> system{kernel};
+  Systemaufrufe aufrufe;
+  konsole::Posix<Systemaufrufe> system{aufrufe};
   return konsole::Lies(system, puffer);
 }
 
 void GibAus(std::string_view text) {
-  Kernel kernel;
-  konsole::Posix<Kernel> system{kernel};
+  Systemaufrufe aufrufe;
+  konsole::Posix<Systemaufrufe> system{aufrufe};
   konsole::GibAus(system, text);
 }
 

@@ -4,18 +4,27 @@
 
 #include "Konsole.h"
 #include "Konsolenschleifen.h"
+#include "SystemWindows.h"
 
 namespace einUndAusgabe::intern {
 namespace {
 
 static_assert(konsole::kWindowsRohrZu == ERROR_BROKEN_PIPE && konsole::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED);
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 // Reads and writes go to the standard handles themselves, past the C
 // runtime, so that its text mode can neither add nor drop a carriage
 // return: the bytes are those of the POSIX build. A missing handle makes
 // every call fail.
-struct Aufrufe {
+struct Systemaufrufe {
   static bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+  static bool istKonsole(HANDLE handle) {
+    DWORD modus = 0;
+    return gueltig(handle) && ::GetConsoleMode(handle, &modus);
+  }
+
+  bool eingabeIstKonsole() { return istKonsole(::GetStdHandle(STD_INPUT_HANDLE)); }
+  bool ausgabeIstKonsole() { return istKonsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
 
   bool lies(char* ziel, unsigned long anzahl, unsigned long& gelesen) {
     const HANDLE eingabe = ::GetStdHandle(STD_INPUT_HANDLE);
@@ -36,20 +45,44 @@ struct Aufrufe {
     geschrieben = fertig;
     return erfolg;
   }
+  bool liesKonsole(char16_t* ziel, unsigned long anzahl, unsigned long& gelesen) {
+    DWORD fertig = 0;
+    const bool erfolg = ::ReadConsoleW(::GetStdHandle(STD_INPUT_HANDLE), ziel, anzahl, &fertig, nullptr);
+    gelesen = fertig;
+    return erfolg;
+  }
+  bool schreibeKonsole(const char16_t* text, unsigned long anzahl, unsigned long& geschrieben) {
+    DWORD fertig = 0;
+    const bool erfolg = ::WriteConsoleW(::GetStdHandle(STD_OUTPUT_HANDLE), reinterpret_cast<const wchar_t*>(text),
+                                        anzahl, &fertig, nullptr);
+    geschrieben = fertig;
+    return erfolg;
+  }
   unsigned long letzterFehler() { return ::GetLastError(); }
 };
+
+// The console's state for the whole process. At the end of the program a
+// character the last output began and never ended is shown as U+FFFD.
+struct Konsole {
+  konsole::Konsolenzustand zustand;
+  ~Konsole() {
+    Systemaufrufe aufrufe;
+    konsole::Windows<Systemaufrufe>{aufrufe, zustand}.schliesseAusgabe();
+  }
+};
+constinit Konsole konsoleDesProzesses;
 
 }  // namespace
 
 std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
-  Aufrufe aufrufe;
-  konsole::Windows<Aufrufe> system{aufrufe};
+  Systemaufrufe aufrufe;
+  konsole::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
   return konsole::Lies(system, puffer);
 }
 
 void GibAus(std::string_view text) {
-  Aufrufe aufrufe;
-  konsole::Windows<Aufrufe> system{aufrufe};
+  Systemaufrufe aufrufe;
+  konsole::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
   konsole::GibAus(system, text);
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The retry loops of the console, and how the calls of each kind of system
-// answer, written against those calls as template parameters: the tests hand
-// them a kernel that takes one byte at a time, interrupts every call or runs
-// full, and KonsolePosix.cpp and KonsoleWindows.cpp give them the real ones.
+// The retry loops of the console, written against a system whose calls
+// answer as Antwort: SystemPosix.h and SystemWindows.h make the answers of
+// each kind of system from its calls, which the tests play (a kernel that
+// takes one byte at a time, interrupts every call or runs full) and
+// KonsolePosix.cpp and KonsoleWindows.cpp make for real.
 #pragma once
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -60,69 +60,5 @@ void GibAus(System& system, std::string_view text) {
     }
   }
 }
-
-// POSIX: read, write and poll on descriptors 0 and 1. Aufrufe gives them as
-// lies(char*, size) and schreibe(const char*, size) with the system's result,
-// fehler() as errno after a call that failed, and warte(for writing).
-inline Antwort AusPosix(std::ptrdiff_t ergebnis, int fehler) {
-  if (fehler == EINTR) return {0, Stoerung::Unterbrochen};
-  if (fehler == EAGAIN || fehler == EWOULDBLOCK) return {0, Stoerung::MussWarten};
-  return {static_cast<std::size_t>(ergebnis), Stoerung::Fehler};
-}
-
-template <class Aufrufe>
-struct Posix {
-  Aufrufe& aufrufe;
-
-  Antwort lies(std::span<char> ziel) { return antwort(aufrufe.lies(ziel.data(), ziel.size())); }
-  Antwort schreibe(std::string_view text) { return antwort(aufrufe.schreibe(text.data(), text.size())); }
-  void warteAufEingabe() { aufrufe.warte(false); }
-  void warteAufAusgabe() { aufrufe.warte(true); }
-
- private:
-  // errno is asked only after a call that failed.
-  Antwort antwort(std::ptrdiff_t ergebnis) {
-    if (ergebnis >= 0) return {static_cast<std::size_t>(ergebnis), Stoerung::Keine};
-    return AusPosix(ergebnis, aufrufe.fehler());
-  }
-};
-
-// Windows: ReadFile and WriteFile on the standard handles, which never
-// interrupt and never ask to wait. Aufrufe gives them as lies(char*, count,
-// &done) and schreibe(const char*, count, &done) with their BOOL, and
-// letzterFehler() as GetLastError.
-inline constexpr unsigned long kWindowsRohrZu = 109;         // ERROR_BROKEN_PIPE
-inline constexpr unsigned long kWindowsAbgebrochen = 995;    // ERROR_OPERATION_ABORTED
-// ReadFile and WriteFile take a 32-bit count; larger requests are split.
-inline constexpr std::size_t kWindowsGroessterAuftrag = std::size_t{1} << 30;
-
-template <class Aufrufe>
-struct Windows {
-  Aufrufe& aufrufe;
-
-  static unsigned long auftrag(std::size_t anzahl) {
-    return static_cast<unsigned long>(std::min(anzahl, kWindowsGroessterAuftrag));
-  }
-
-  Antwort lies(std::span<char> ziel) {
-    unsigned long gelesen = 0;
-    if (aufrufe.lies(ziel.data(), auftrag(ziel.size()), gelesen)) return {gelesen, Stoerung::Keine};
-    switch (aufrufe.letzterFehler()) {
-      // The writing end of a pipe was closed: that is the pipe's end of input.
-      case kWindowsRohrZu: return {0, Stoerung::Keine};
-      // Ctrl-C cancels a console read before its handler ends the process;
-      // asking again keeps the reading from mistaking it for end of input.
-      case kWindowsAbgebrochen: return {0, Stoerung::Unterbrochen};
-      default: return {0, Stoerung::Fehler};
-    }
-  }
-  Antwort schreibe(std::string_view text) {
-    unsigned long geschrieben = 0;
-    if (!aufrufe.schreibe(text.data(), auftrag(text.size()), geschrieben)) return {0, Stoerung::Fehler};
-    return {geschrieben, Stoerung::Keine};
-  }
-  void warteAufEingabe() {}
-  void warteAufAusgabe() {}
-};
 
 }  // namespace einUndAusgabe::intern::konsole

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Konsolenschleifen.h"
+#include "SystemPosix.h"
+#include "SystemWindows.h"
 
 using namespace einUndAusgabe::intern;
 
@@ -151,6 +153,15 @@ struct Windowskernel {
     return antwort.erfolg;
   }
   unsigned long letzterFehler() const { return fehler; }
+  // A pipe, a file or NUL: no console, so the console's calls are never made.
+  bool eingabeIstKonsole() const { return false; }
+  bool ausgabeIstKonsole() const { return false; }
+  bool liesKonsole(char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
+  bool schreibeKonsole(const char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
+  static bool keineKonsole() {
+    ADD_FAILURE() << "a console call on a handle that is no console";
+    return false;
+  }
 };
 
 constexpr unsigned long kUngueltigerHandle = 6;  // ERROR_INVALID_HANDLE
@@ -160,7 +171,8 @@ TEST(KonsolenschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
   const std::string text = muster(1000);
   {
     Windowskernel kernel({{true, 1}, {true, 400}, {true, 1000}});
-    konsole::Windows<Windowskernel> system{kernel};
+    konsole::Konsolenzustand zustand;
+    konsole::Windows<Windowskernel> system{kernel, zustand};
     konsole::GibAus(system, text);
     EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
     EXPECT_EQ(kernel.auftraege, (std::vector<unsigned long>{1000, 999, 599}));
@@ -168,7 +180,8 @@ TEST(KonsolenschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
   for (const auto& antworten : std::vector<std::vector<Windowskernel::Antwort>>{
            {{false, 0, kKeinPlatz}}, {{false, 0, kUngueltigerHandle}}, {{true, 0}}, {{true, 5}, {false, 0, kKeinPlatz}}}) {
     Windowskernel kernel(antworten);
-    konsole::Windows<Windowskernel> system{kernel};
+    konsole::Konsolenzustand zustand;
+    konsole::Windows<Windowskernel> system{kernel, zustand};
     konsole::GibAus(system, text);
     EXPECT_EQ(kernel.auftraege.size(), antworten.size()) << "no write after the failure";
   }
@@ -190,7 +203,8 @@ TEST(KonsolenschleifenWindows, LesenKenntRohrendeAbbruchUndFehler) {
   };
   for (const auto& fall : faelle) {
     Windowskernel kernel(fall.antworten);
-    konsole::Windows<Windowskernel> system{kernel};
+    konsole::Konsolenzustand zustand;
+    konsole::Windows<Windowskernel> system{kernel, zustand};
     char puffer[16];
     EXPECT_EQ(konsole::Lies(system, puffer), fall.ergebnis);
     EXPECT_EQ(kernel.auftraege.size(), fall.antworten.size());
