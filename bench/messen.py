@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Builds the release program and its benchmark helpers, measures statistik
-against its goals and prints one table (Markdown), each figure beside its goal.
+against its goals and prints one table (Markdown), each figure beside its
+goal, and the library's micro-benchmarks in a second one.
 
     bench/messen.py           the full measurement (a few minutes)
     bench/messen.py --klein   small inputs and few runs: shows that everything
                               builds and runs, judges nothing (for CI)
-    bench/messen.py --befehle-hoechstens N
-                              only the instructions per value, which are the
-                              same on every run; fails above N (for CI: a fast
-                              path switched off shows here and nowhere else)
+    bench/messen.py --befehle only the instructions per value, which are the
+                              same on every run; fails above their goal (for
+                              CI: a fast path switched off shows here and
+                              nowhere else)
 
 Throughput is timed here, the two programs taking turns and compared round
 by round; start-up is timed with hyperfine, in blocks that take turns as
@@ -39,7 +40,7 @@ DATEN = BAU / "daten"
 
 # The goals.
 DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
-BEFEHLE_ZIEL = 600  # user-space instructions per value
+BEFEHLE_ZIEL = 450  # user-space instructions per value, the one bound of this figure
 START_ZIEL = 1.0  # times /bin/true
 START_JE_BLOCK = 100  # hyperfine runs of each command per block
 SPEICHER_ZIEL_KIB = 1536  # peak resident memory
@@ -179,11 +180,10 @@ def main():
     subprocess.run(["cmake", "--workflow", "--preset", "bench"], cwd=OBEN, check=True,
                    stdout=subprocess.DEVNULL)
 
-    if "--befehle-hoechstens" in argumente:
-        grenze = float(argumente[argumente.index("--befehle-hoechstens") + 1])
+    if "--befehle" in argumente:
         je_wert = befehle_je_wert(Umfang(False).befehle)
-        print(f"{je_wert:.0f} instructions per value (at most {grenze:.0f})")
-        sys.exit(0 if je_wert <= grenze else 1)
+        print(f"{je_wert:.0f} instructions per value (at most {BEFEHLE_ZIEL})")
+        sys.exit(0 if je_wert <= BEFEHLE_ZIEL else 1)
 
     zeilen = []
 
@@ -212,14 +212,17 @@ def main():
         zeile(f"Hoechster Speicher, {anzahl:,} Werte", f"{kib:,} KiB",
               f"≤ {SPEICHER_ZIEL_KIB:,} KiB, gleich", kib <= SPEICHER_ZIEL_KIB and abs(viel - wenig) < SPEICHER_GLEICH_KIB)
 
-    for name, ns in mikro(umfang.mikrozeit).items():
-        zeile(f"Mikro: {name}", f"{ns:.1f} ns", "–", None)
-
     print(f"Gemessen auf: {maschine()}{' (--klein: nur ein Probelauf)' if klein else ''}\n")
     print("| Messung | Ergebnis | Ziel | erfuellt |")
     print("|---|---|---|---|")
     for messung, ergebnis, ziel, erfuellt in zeilen:
         print(f"| {messung} | {ergebnis} | {ziel} | {erfuellt} |")
+
+    print("\nMikro-Benchmarks der Bibliothek (einUndAusgabe/bench/ERGEBNISSE.md):\n")
+    print("| Messung | Zeit je Zeile |")
+    print("|---|---|")
+    for name, ns in mikro(umfang.mikrozeit).items():
+        print(f"| {name} | {ns:.1f} ns |")
 
 
 if __name__ == "__main__":

@@ -8,16 +8,9 @@
 # or at once, and when the reader of its output goes away. Then the same for
 # Windows: the library as the Windows build installs it, the examples
 # cross-built with MinGW-w64 and run under Wine (Windows has no signal for a
-# reader that goes away, so that case stays with Linux).
-set -eu
-cd "$(dirname "$0")/.."
-oben=$(pwd)
-ablage=$(mktemp -d)
-trap 'rm -rf "$ablage"' EXIT
-
-cmake --workflow --preset programm >/dev/null
-cmake --workflow --preset windows >/dev/null
-cmake --install build/programm --component EinUndAusgabe --prefix "$ablage/linux" >/dev/null
+# reader that goes away, so that case stays with Linux). Tests the work tree.
+. "$(dirname "$0")/gemeinsam.sh"
+installiere_bibliothek programm "$ablage/linux"
 
 # endet WAS EINGABE COMMAND...: the command, fed the file EINGABE, ends
 # within ten seconds.
@@ -82,7 +75,7 @@ c++ -std=c++20 -o "$ablage/kassenzettel-pc" beispiele/kassenzettel/kassenzettel.
 ./ci/vergleiche.py beispiele/kassenzettel/eingabe beispiele/kassenzettel/ausgabe "$ablage/kassenzettel-pc"
 
 echo "== the examples for Windows"
-cmake --install build/windows --component EinUndAusgabe --prefix "$ablage/windows" >/dev/null
+installiere_bibliothek windows "$ablage/windows"
 for beispiel in zahlenraten kassenzettel; do
   cmake -S "beispiele/$beispiel" -B "$ablage/win-$beispiel" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS=-static \

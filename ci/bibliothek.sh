@@ -1,30 +1,20 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The library as learners take it. Installed alone (its install component),
-# it brings headers, library, CMake package, pkg-config file and its manual
-# page, and nothing of the program; the installed library defines no strong
-# symbol outside its namespace but the class EinUndAusgabe and New. A
-# learner's program that defines functions of the names the library uses
-# inside builds, links and runs right. main.cpp, copied alone into an empty
-# folder, builds against the installed package and writes the README's
-# session byte for byte. A learner's project that takes the repository with
-# FetchContent builds the library and its own program, nothing else, and the
-# library's own folder builds and installs as a project of its own.
-set -eu
-cd "$(dirname "$0")/.."
-oben=$(pwd)
-ablage=$(mktemp -d)
-trap 'rm -rf "$ablage"' EXIT
-
-cmake --workflow --preset programm >/dev/null
+# it brings what ci/installiert.txt lists for it and nothing of the program;
+# the installed library defines no strong symbol outside its namespace but
+# the class EinUndAusgabe and New. A learner's program that defines functions
+# of the names the library uses inside builds, links and runs right. main.cpp,
+# copied alone into an empty folder, builds against the installed package and
+# writes the README's session byte for byte. A learner's project that takes
+# the repository with FetchContent builds the library and its own program,
+# nothing else, and sees no target but the library's own. The library's
+# folder, copied alone into an empty folder, builds, runs its tests and
+# installs as a project of its own. Tests the work tree.
+. "$(dirname "$0")/gemeinsam.sh"
 installiert="$ablage/installiert"
-cmake --install build/programm --component EinUndAusgabe --prefix "$installiert" >/dev/null
-for fremd in bin share/man/man1 share/doc; do
-  if [ -e "$installiert/$fremd" ]; then
-    echo "the library's install component installs $fremd" >&2
-    exit 1
-  fi
-done
+installiere_bibliothek programm "$installiert"
+./ci/installiert.py linux EinUndAusgabe "$installiert" --ohne programm
 bibliothek=$(find "$installiert" -name libeinUndAusgabe.a)
 pkgconfig=$(dirname "$(find "$installiert" -name einUndAusgabe.pc)")
 echo "installed alone: $(cd "$installiert" && find . -type f | sort | tr '\n' ' ')"
@@ -56,8 +46,11 @@ cp main.cpp "$ablage/nur-main/"
 echo "main.cpp alone against the installed package:"
 ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe "$ablage/nur-main/statistik"
 
+# The work tree as the archive FetchContent downloads.
+arbeitsbaum "$ablage/arbeitsbaum"
+tar -czf "$ablage/einUndAusgabe.tar.gz" -C "$ablage/arbeitsbaum" --exclude=.git .
 cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DEINUNDAUSGABE_QUELLE="$oben" -DEINUNDAUSGABE_STAND="$(git rev-parse HEAD)" >/dev/null
+  -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" >/dev/null
 cmake --build "$ablage/fetchcontent" >/dev/null
 gebaut=$(cd "$ablage/fetchcontent" && find . -type f \( -perm -u+x -o -name '*.a' -o -name '*.[0-9]' -o -name '*.gz' \) \
   -not -path '*/CMakeFiles/*' -not -path '*/.git/*' -not -path './_deps/*-subbuild/*' -not -path './_deps/*-src/*' |
@@ -67,13 +60,18 @@ if [ "$gebaut" != "libeinUndAusgabe.a raten " ]; then
   exit 1
 fi
 [ "$(printf '7\n' | "$ablage/fetchcontent/raten")" = "Zahl: 7 ist ungerade." ]
-echo "FetchContent: built $gebaut- and nothing else"
+echo "FetchContent: built $gebaut- and nothing else, and the project sees the target einUndAusgabe alone"
 
-cmake -S einUndAusgabe -B "$ablage/allein" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$ablage/allein" >/dev/null
-cmake --install "$ablage/allein" --prefix "$ablage/allein-installiert" >/dev/null
+mkdir "$ablage/leer"
+cp -R "$ablage/arbeitsbaum/einUndAusgabe" "$ablage/leer/"
+(cd "$ablage/leer/einUndAusgabe" &&
+  cmake -S . -B b -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null &&
+  cmake --build b >/dev/null &&
+  ctest --test-dir b -j 4 --output-on-failure >"$ablage/allein-tests.log") || { tail -n 40 "$ablage/allein-tests.log"; exit 1; }
+grep -E 'tests passed' "$ablage/allein-tests.log"
+cmake --install "$ablage/leer/einUndAusgabe/b" --prefix "$ablage/allein-installiert" >/dev/null
 cmake -S ci/lernprojekte/eigene-namen -B "$ablage/eigene-namen-allein" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$ablage/allein-installiert" >/dev/null
 cmake --build "$ablage/eigene-namen-allein" >/dev/null
 [ "$(printf '41\nAnna\n' | "$ablage/eigene-namen-allein/eigeneNamen")" = "42 Anna|0" ]
-echo "einUndAusgabe/ alone: builds, installs, and a program builds against it"
+echo "einUndAusgabe/ alone in an empty folder: builds, passes its tests, installs, and a program builds against it"

@@ -5,11 +5,10 @@
 # read-only relocation table bound at start-up (GNU_RELRO and BIND_NOW), the
 # stack protector in the program's own code, fortified C library calls, and
 # the flags on every compiled file; on Windows ASLR with high entropy, DEP,
-# and the flags.
-set -eu
-cd "$(dirname "$0")/.."
-cmake --workflow --preset programm >/dev/null
-cmake --workflow --preset windows >/dev/null
+# and the flags. Tests the work tree.
+. "$(dirname "$0")/gemeinsam.sh"
+baue programm
+baue windows
 fehler=0
 melde() { echo "$1" >&2; fehler=1; }
 

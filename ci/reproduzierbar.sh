@@ -1,24 +1,21 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds the packages of the last commit twice, in two fresh clones in
+# Builds the packages of the work tree twice, in two fresh copies in
 # different folders, a few seconds apart, the second under umask 077 and in
 # another time zone, and compares them byte for byte: both .deb, the .tar.gz,
 # the Windows .zip, the Windows installer and statistik.exe. Nobody sets
-# SOURCE_DATE_EPOCH; the build takes it from the commit.
-set -eu
-cd "$(dirname "$0")/.."
-oben=$(pwd)
-ablage=$(mktemp -d)
-trap 'rm -rf "$ablage"' EXIT
+# SOURCE_DATE_EPOCH; the build takes it from the last commit. Tests the work
+# tree.
+. "$(dirname "$0")/gemeinsam.sh"
 unset SOURCE_DATE_EPOCH
 
-baue() {  # baue ORDNER
-  git clone -q "$oben" "$1"
+baueKopie() {  # baueKopie ORDNER
+  arbeitsbaum "$1"
   (cd "$1" && cmake --workflow --preset pakete >/dev/null && cmake --workflow --preset windows >/dev/null)
 }
-baue "$ablage/erster/statistik"
+baueKopie "$ablage/erster/statistik"
 sleep 2
-(umask 077 && TZ=Pacific/Auckland baue "$ablage/zweiter/anderswo/x")
+(umask 077 && TZ=Pacific/Auckland baueKopie "$ablage/zweiter/anderswo/x")
 
 fehler=0
 for datei in build/programm/pakete/statistik_*.deb build/programm/pakete/libeinundausgabe-dev_*.deb \

@@ -3,12 +3,12 @@
 # Starts statistik.exe as a double-click does, in a console window of its own
 # (Wine's console on a virtual X display), types the README's example session
 # and checks that the window stays open after the closing note until Return
-# is pressed, and closes then. Needs the packages wine, wine64, xvfb and
-# xdotool.
-set -eu
-cd "$(dirname "$0")/.."
-cmake --workflow --preset windows >/dev/null
-programm="$(pwd)/build/windows/statistik.exe"
+# is pressed, and closes then. Wine's desktop starts on the display of this
+# check, so it takes a Wine prefix of its own. Needs the packages wine,
+# wine64, xvfb and xdotool. Tests the work tree.
+. "$(dirname "$0")/gemeinsam.sh"
+baue_pakete windows
+programm="$oben/build/windows/statistik.exe"
 titel='statistik.exe'
 
 # A display number of this process's own, so that parallel runs do not meet.
@@ -16,8 +16,9 @@ DISPLAY=":$((100 + $$ % 800))"
 export DISPLAY
 Xvfb "$DISPLAY" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
 anzeige=$!
-. ci/wine.sh
 beim_ende 'kill "$anzeige" 2>/dev/null || true'
+unset WINEPREFIX
+. ci/wine.sh
 
 # Waits up to the given seconds until the window is there (da) or gone (weg).
 warte() {

@@ -1,14 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs the Windows installer silently under Wine in a prefix of its own and
-# checks what a learner gets: statistik.exe under Program Files and the
+# Runs the Windows installer silently under Wine and checks what a learner
+# gets: statistik.exe under Program Files and the
 # Start-menu entry "Statistik" pointing at it; the installed program writes
 # every byte of the README's example session; the uninstaller then leaves
 # no file, no Start-menu entry and no registry key of the program behind.
-# NSIS installers are 32-bit programs, so Wine needs wine32 (i386).
-set -eu
-cd "$(dirname "$0")/.."
-cmake --workflow --preset windows >/dev/null
+# NSIS installers are 32-bit programs, so Wine needs wine32 (i386). Tests the
+# work tree.
+. "$(dirname "$0")/gemeinsam.sh"
+baue_pakete windows
 installer=$(ls build/windows/pakete/statistik-*-windows-x86_64.exe)
 . ci/wine.sh
 
@@ -23,13 +23,11 @@ hersteller='HKLM\Software\the statistik authors'
 bestand() {
   (cd "$laufwerk" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort)
 }
-bestand >"$WINEPREFIX/vorher.txt"
+bestand >"$ablage/vorher.txt"
 
 ci/unter-wine.sh "$installer" /S </dev/null >/dev/null
-test -f "$ordner/statistik.exe" || { echo "the installer put no statistik.exe into Program Files" >&2; exit 1; }
-for datei in LICENSE.txt THIRD-PARTY-NOTICES.txt LIESMICH.txt include/einUndAusgabe/EinUndAusgabe.h lib/libeinUndAusgabe.a; do
-  test -f "$ordner/$datei" || { echo "the installer left out $datei" >&2; exit 1; }
-done
+test -d "$ordner" || { echo "the installer made no folder statistik in Program Files" >&2; exit 1; }
+./ci/installiert.py windows programm,EinUndAusgabe "$ordner"
 verknuepfung=$(find "$startmenue" -name Statistik.lnk | head -n 1)
 test -n "$verknuepfung" || { echo "no Start-menu entry Statistik" >&2; exit 1; }
 grep -aq 'statistik.exe' "$verknuepfung" || { echo "the Start-menu entry does not point at statistik.exe" >&2; exit 1; }
@@ -42,11 +40,11 @@ echo "installed: C:\\Program Files\\statistik, Start-menu entry ${verknuepfung#"
 # so the check waits up to a minute for it to finish.
 ci/unter-wine.sh "$ordner/Uninstall.exe" /S </dev/null >/dev/null
 for sekunde in $(seq 1 60); do
-  bestand >"$WINEPREFIX/nachher.txt"
-  cmp -s "$WINEPREFIX/vorher.txt" "$WINEPREFIX/nachher.txt" && break
+  bestand >"$ablage/nachher.txt"
+  cmp -s "$ablage/vorher.txt" "$ablage/nachher.txt" && break
   sleep 1
 done
-if ! diff "$WINEPREFIX/vorher.txt" "$WINEPREFIX/nachher.txt"; then
+if ! diff "$ablage/vorher.txt" "$ablage/nachher.txt"; then
   echo "the uninstaller left files behind" >&2
   exit 1
 fi

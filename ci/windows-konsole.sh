@@ -10,13 +10,9 @@
 # the screen is read with ReadConsoleOutputCharacterW, by two small helper
 # programs (ci/konsole/). Into a file and a pipe the same program writes the
 # bytes of its source unchanged. Tests the work tree.
-set -eu
-cd "$(dirname "$0")/.."
-oben=$(pwd)
-cmake --workflow --preset windows >/dev/null
-ablage=$(mktemp -d)
+. "$(dirname "$0")/gemeinsam.sh"
+baue_pakete windows
 . ci/wine.sh
-beim_ende 'rm -rf "$ablage"'
 
 python3 -m zipfile -e build/windows/pakete/statistik-*-windows-x86_64.zip "$ablage/zip"
 PKG_CONFIG_LIBDIR="$ablage/zip/lib/pkgconfig"

@@ -5,20 +5,19 @@
 # for Windows (those that need no POSIX calls); the program byte for byte
 # against what the Linux build writes: the README's example session and
 # 20,000 random values in every form, each from a file and a pipe; the
-# end-to-end tests of the test build with the Windows program in place of
-# the Linux one (every dialogue from a file, a pipe, a pipe fed in pieces and
-# a non-blocking pipe, and the standard streams in their bad states); then
-# the program in a console window of its own (ci/windows-fenster.sh) and the
-# installer (ci/windows-installer.sh). The terminal tests stay with the
-# native build: Wine's console is not a pty. Every run goes through
-# ci/unter-wine.sh.
-# Needs the packages g++-mingw-w64-x86-64-posix, wine, wine64, wine32:i386,
-# nsis, xvfb and xdotool.
-set -eu
-cd "$(dirname "$0")/.."
-cmake --workflow --preset windows >/dev/null
-cmake --workflow --preset test >/dev/null
-programm="$(pwd)/build/windows/statistik.exe"
+# end-to-end tests of the Linux test build (built, not run again) with the
+# Windows program in place of the Linux one (every dialogue from a file, a
+# pipe, a pipe fed in pieces and a non-blocking pipe, and the standard
+# streams in their bad states). The terminal tests stay with the native
+# build; the Windows console has ci/windows-konsole.sh, the console window
+# ci/windows-fenster.sh, the installer ci/windows-installer.sh. Every run
+# goes through ci/unter-wine.sh. Tests the work tree.
+# Needs the packages g++-mingw-w64-x86-64-posix, wine, wine64, wine32:i386
+# and nsis.
+. "$(dirname "$0")/gemeinsam.sh"
+baue_pakete windows
+baue test
+programm="$oben/build/windows/statistik.exe"
 . ci/wine.sh
 
 ./ci/windows_zip.py build/windows/pakete/statistik-*-windows-x86_64.zip "$programm"
@@ -28,21 +27,18 @@ if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kern
 fi
 
 echo "the library's tests, built for Windows:"
-cmake --workflow --preset windows-test >"$WINEPREFIX/bibliothekstests.log" 2>&1 || { tail -n 60 "$WINEPREFIX/bibliothekstests.log"; exit 1; }
-grep -E 'tests passed|Skipped' "$WINEPREFIX/bibliothekstests.log"
+cmake --workflow --preset windows-test >"$ablage/bibliothekstests.log" 2>&1 || { tail -n 60 "$ablage/bibliothekstests.log"; exit 1; }
+grep -E 'tests passed|Skipped' "$ablage/bibliothekstests.log"
 
 echo "the README's example session:"
 ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$programm"
 
 echo "20,000 values in every form, against the Linux build:"
-werte="$WINEPREFIX/werte.txt"
+werte="$ablage/werte.txt"
 build/test/bench/statistikEingaben formen 20000 >"$werte"
-build/test/statistik <"$werte" >"$WINEPREFIX/linux.txt"
-./ci/vergleiche.py "$werte" "$WINEPREFIX/linux.txt" ci/unter-wine.sh "$programm"
+build/test/statistik <"$werte" >"$ablage/linux.txt"
+./ci/vergleiche.py "$werte" "$ablage/linux.txt" ci/unter-wine.sh "$programm"
 
 echo "the end-to-end tests:"
 EINUNDAUSGABE_STARTER="$(pwd)/ci/unter-wine.sh" STATISTIK_PROGRAMM="$programm" build/test/tests/statistikTest \
   --gtest_filter='Dialoge/*:Eingabezustaende/*:Ausgabezustaende/*:Ausgabezustand.*' --gtest_brief=1
-
-./ci/windows-fenster.sh
-./ci/windows-installer.sh

@@ -1,27 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Checks the Windows .zip and the program in it: the program, the licence,
-the notices, a short German guide with Windows line ends and the library;
-the program carries its version information and its manifest.
+"""Checks the Windows .zip and the program in it: every file that
+ci/installiert.txt lists for Windows (the program, the licence, the notices,
+a short German guide, the library), the texts with Windows line ends; the
+program carries its version information and its manifest.
 
     ci/windows_zip.py build/windows/pakete/statistik-*-windows-x86_64.zip build/windows/statistik.exe
 """
 import sys
 import zipfile
 
-INHALT = ["statistik.exe", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt", "LIESMICH.txt",
-          "include/einUndAusgabe/EinUndAusgabe.h", "lib/libeinUndAusgabe.a",
-          "lib/cmake/EinUndAusgabe/EinUndAusgabeConfig.cmake"]
+from installiert import erwartet, fehlend
+
 TEXTE = ["LICENSE.txt", "THIRD-PARTY-NOTICES.txt", "LIESMICH.txt"]
 VERSIONSANGABEN = ["ProductName", "ProductVersion", "FileDescription", "LegalCopyright", "the statistik authors"]
 
 
 def main():
     archiv = zipfile.ZipFile(sys.argv[1])
-    namen = set(archiv.namelist())
-    for name in INHALT:
-        if name not in namen:
-            sys.exit(f"the .zip lacks {name}")
+    for name in fehlend(erwartet(["windows"], ["programm", "EinUndAusgabe"]), archiv.namelist()):
+        sys.exit(f"the .zip lacks {name}")
     for name in TEXTE:
         text = archiv.read(name)
         if text.count(b"\r\n") != text.count(b"\n"):

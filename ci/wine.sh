@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the Wine checks: gives Wine a prefix of its own, set up once, and
+# Sourced by the Wine checks, after ci/gemeinsam.sh: gives Wine a prefix and
 # one server that stays up for all runs (a server started by a run would hold
-# that run's pipes open after it ends), and removes both at exit. Wine's own
-# messages stay out of what is compared. A check that shows windows sets its
-# DISPLAY first, so that Wine's desktop starts on it. beim_ende adds a command
-# to what runs at exit.
-beim_ende() {
-  ende_befehle="$1; ${ende_befehle:-true}"
-  trap "$ende_befehle" EXIT
-}
-WINEPREFIX=$(mktemp -d /tmp/statistik-wine-XXXXXX)
+# that run's pipes open after it ends). .ci/run sets up one prefix for all its
+# checks and passes it on in WINEPREFIX; a check run alone, or one that must
+# start Wine's desktop on a display of its own (it unsets WINEPREFIX and sets
+# DISPLAY first), sets up a prefix of its own and removes it at exit. Wine's
+# own messages stay out of what is compared.
 WINEDEBUG=-all
-export WINEPREFIX WINEDEBUG
-beim_ende 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"'
-wineserver -p </dev/null >/dev/null 2>&1
-wine wineboot -i </dev/null >/dev/null 2>&1
+export WINEDEBUG
+if [ -n "${WINEPREFIX:-}" ] && [ -f "$WINEPREFIX/system.reg" ]; then
+  export WINEPREFIX
+else
+  WINEPREFIX=$(mktemp -d /tmp/statistik-wine-XXXXXX)
+  export WINEPREFIX
+  beim_ende 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"'
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine wineboot -i </dev/null >/dev/null 2>&1
+fi

@@ -1,24 +1,17 @@
 # SPDX-License-Identifier: MIT
 # What the platform offers the program, found by trying it at configure time
 # rather than guessed from its name: doubles rounded once, and static linking.
-include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
 # Every double operation must be rounded once, to double, as the statistics
 # line's sums and averages require. The x87 unit of 32-bit x86 rounds to 64
 # bits first and then again to 53, which now and then gives a different
 # result; SSE2 (every x86 processor since the Pentium 4) rounds once.
-set(genau [[
-#include <cfloat>
-#if FLT_EVAL_METHOD != 0
-#error doubles are computed in a wider type
-#endif
-int main() { return 0; }
-]])
-check_cxx_source_compiles("${genau}" STATISTIK_DOUBLE_GENAU)
+include(${PROJECT_SOURCE_DIR}/einUndAusgabe/cmake/DoubleGenau.cmake)
+einUndAusgabe_double_genau(STATISTIK_DOUBLE_GENAU)
 if(NOT STATISTIK_DOUBLE_GENAU)
   set(CMAKE_REQUIRED_FLAGS "-msse2 -mfpmath=sse")
-  check_cxx_source_compiles("${genau}" STATISTIK_DOUBLE_GENAU_MIT_SSE2)
+  einUndAusgabe_double_genau(STATISTIK_DOUBLE_GENAU_MIT_SSE2)
   unset(CMAKE_REQUIRED_FLAGS)
   if(NOT STATISTIK_DOUBLE_GENAU_MIT_SSE2)
     message(FATAL_ERROR "This compiler computes doubles in a wider type and knows no way to round them once")

@@ -9,7 +9,13 @@ if(EINUNDAUSGABE_GOOGLETEST_QUELLEN)
     add_subdirectory("${EINUNDAUSGABE_GOOGLETEST_QUELLEN}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
     # Not our code: its warnings are not ours to turn into errors.
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+  endif()
+  # Newer sources name it themselves.
+  if(NOT TARGET GTest::gtest_main)
     add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+  if(NOT TARGET GTest::gtest)
+    add_library(GTest::gtest ALIAS gtest)
   endif()
 else()
   find_package(GTest QUIET)

@@ -37,8 +37,8 @@ endif()
 # double and float, and otherwise by strtod_l in the C locale with an exact
 # hexadecimal path of the library's own (RundungErsatz.cpp). The standard
 # library's from_chars is not used where the target's own arithmetic rounds
-# doubles twice (x87): the library was compiled for that arithmetic, and its
-# fast path then misrounds some decimals.
+# doubles twice (x87): the prebuilt standard library was compiled for that
+# arithmetic, and its fast path then misrounds some decimals.
 check_cxx_source_compiles([[
 #include <charconv>
 int main() {
@@ -57,13 +57,8 @@ int main() {
   const locale_t c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
   return strtod_l("1.5", 0, c) == 1.5 && strtof_l("1.5", 0, c) == 1.5f ? 0 : 1;
 }]] EINUNDAUSGABE_HAT_STRTOD_L)
-check_cxx_source_compiles([[
-#include <cfloat>
-#if FLT_EVAL_METHOD != 0
-#error doubles are computed in a wider type
-#endif
-int main() { return 0; }
-]] EINUNDAUSGABE_DOUBLE_GENAU)
+include(${CMAKE_CURRENT_LIST_DIR}/DoubleGenau.cmake)
+einUndAusgabe_double_genau(EINUNDAUSGABE_DOUBLE_GENAU)
 if(EINUNDAUSGABE_HAT_FROM_CHARS AND EINUNDAUSGABE_DOUBLE_GENAU AND NOT EINUNDAUSGABE_OHNE_FROM_CHARS)
   set(EINUNDAUSGABE_RUNDUNG RundungStandard.cpp)
 elseif(EINUNDAUSGABE_HAT_STRTOD_L)

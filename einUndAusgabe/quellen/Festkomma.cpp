@@ -82,8 +82,8 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
   return std::to_chars(ziel, ziel + kFestkommaLaenge, ganz).ptr;
 }
 
-// The digits of the integer part: from the table below 100, where nearly
-// every value of the statistics line lies; one digit takes the second half
+// The digits of the integer part: from the table below 100, the size of
+// most numbers a console program shows; one digit takes the second half
 // of its pair's slot and leaves a byte behind it that the point overwrites.
 char* schreibeGanz(char* ziel, std::uint64_t ganz) {
   if (ganz >= 100) [[unlikely]] return mitToChars(ziel, ganz);
