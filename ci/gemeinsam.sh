@@ -54,5 +54,5 @@ arbeitsbaum() {
   if ! git -C "$oben" diff --quiet HEAD; then
     git -C "$oben" diff --binary HEAD | git -C "$1" apply --whitespace=nowarn
   fi
-  git -C "$oben" ls-files -z --others --exclude-standard | (cd "$oben" && xargs -0r tar -cf - --) | tar -xf - -C "$1"
+  (cd "$oben" && git ls-files -z --others --exclude-standard | tar --null -T - -cf -) | tar -xf - -C "$1"
 }

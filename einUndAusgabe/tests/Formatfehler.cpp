@@ -20,6 +20,7 @@ void aufruf(const EinUndAusgabe& io) {
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, 1);
   io.FormatiertAusgeben("%4096d%.4096f%-4096s\n", 1, 2.0, "x");
   io.FormatiertAusgeben("%d %x %c % d 100%%\n", Gruen, std::int16_t{-2}, 'x', 5);
+  io.FormatiertAusgeben("%d %c %s %u\n", 4294967295u, std::int64_t{65}, zeiger, std::int8_t{-19});
   io.Ausgeben(Gruen);
 #elif FALL == 1
   io.FormatiertAusgeben("%d und %d\n", 42);
