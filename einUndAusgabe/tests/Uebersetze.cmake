@@ -10,7 +10,7 @@
 #                                    wherever that compiles: the same program
 #                                    with only the standard headers in place
 #                                    of the library
-#   -DLAUF=program                   with stille: then runs the program built,
+#   -DLAUF=program                   with stille and wie: then runs the program built,
 #                                    which must end with status 0 and write
 #                                    -DAUSGABE=... to standard output
 cmake_minimum_required(VERSION 3.25)
@@ -25,23 +25,21 @@ function(uebersetze ergebnis ausgabe befehl)
   set(${ausgabe} "${aus}${fehler}" PARENT_SCOPE)
 endfunction()
 
+# What the compiler may say: nothing, or for wie what it says to the same
+# program with the standard headers alone.
+set(erlaubt "")
 if(ERWARTET STREQUAL "wie")
-  uebersetze(vergleich vergleichsmeldungen "${VERGLEICH}")
+  uebersetze(vergleich erlaubt "${VERGLEICH}")
   if(NOT vergleich EQUAL 0)
     message(STATUS "Not even the standard headers alone take it; nothing to compare")
     return()
   endif()
-  uebersetze(status meldungen "${BEFEHL}")
-  if(NOT status EQUAL 0 OR NOT meldungen STREQUAL vergleichsmeldungen)
-    message(FATAL_ERROR "the standard headers alone take it, the library's do not (status ${status}):\n${meldungen}")
-  endif()
-  return()
 endif()
 
 uebersetze(status meldungen "${BEFEHL}")
-if(ERWARTET STREQUAL "stille")
-  if(NOT status EQUAL 0 OR NOT meldungen STREQUAL "")
-    message(FATAL_ERROR "expected to compile without a diagnostic (status ${status}):\n${meldungen}")
+if(ERWARTET STREQUAL "stille" OR ERWARTET STREQUAL "wie")
+  if(NOT status EQUAL 0 OR NOT meldungen STREQUAL erlaubt)
+    message(FATAL_ERROR "expected to compile without a diagnostic of its own (status ${status}):\n${meldungen}")
   endif()
   if(LAUF)
     execute_process(COMMAND "${LAUF}" INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe)

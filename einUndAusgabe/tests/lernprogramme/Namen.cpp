@@ -19,5 +19,8 @@ double NAME = 3;
 
 int main() {
   NAME = NAME * 2;
+#ifndef KOPF_STANDARD
+  New().Ausgeben(NAME);
+#endif
   return NAME > 5 ? 0 : 1;
 }
