@@ -112,7 +112,7 @@ std::string Eingaben::Naechste() {
       case Zeilenart::Realistisch: zeile = realistisch(zufall); break;
       case Zeilenart::Langziffern: zeile = langziffern(zufall); break;
       case Zeilenart::Hexadezimal:
-        // Values in (100, 128) are skipped by the dialogue like any value outside the range.
+        // Below 128 in size: some lie beyond [-100, 100], as in the realistic input.
         zeile = hexadezimal(zufall, 7);
         if (zufall.mitWahrscheinlichkeit(50)) zeile = "-" + zeile;
         break;

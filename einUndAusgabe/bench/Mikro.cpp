@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Micro-benchmarks: reading a line as a number, for each kind of benchmark
-// input, and writing the numbers of the statistics line.
+// input, and writing a line of three numbers with six decimals.
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +40,9 @@ BENCHMARK_CAPTURE(Umwandlung, realistisch, Zeilenart::Realistisch);
 BENCHMARK_CAPTURE(Umwandlung, langziffern, Zeilenart::Langziffern);
 BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Zeilenart::Hexadezimal);
 
-// The values of the realistic input that the dialogue accepts.
-std::vector<double> dialogwerte() {
+// The values of the realistic input between -100 and 100, the size of most
+// numbers a console program shows.
+std::vector<double> alltagswerte() {
   std::vector<double> erg;
   for (const std::string& zeile : zeilen(Zeilenart::Realistisch)) {
     const auto wert = ZahlAusText(zeile);
@@ -50,11 +51,10 @@ std::vector<double> dialogwerte() {
   return erg;
 }
 
-// One statistics line is three numbers; the dialogue writes the smallest and
-// the largest again only when they change, so this is the most it pays.
+// Three numbers in a row, as a line of results holds them.
 template <class Schreibe>
-void Statistikzahlen(benchmark::State& zustand, Schreibe schreibe) {
-  const std::vector<double> werte = dialogwerte();
+void DreiZahlen(benchmark::State& zustand, Schreibe schreibe) {
+  const std::vector<double> werte = alltagswerte();
   char text[3 * kFestkommaLaenge];
   std::size_t i = 0;
   for (auto _ : zustand) {
@@ -65,14 +65,14 @@ void Statistikzahlen(benchmark::State& zustand, Schreibe schreibe) {
   }
   zustand.SetItemsProcessed(zustand.iterations());
 }
-void StatistikzahlenFestkomma(benchmark::State& zustand) { Statistikzahlen(zustand, SchreibeFestkomma); }
-void StatistikzahlenToChars(benchmark::State& zustand) {
-  Statistikzahlen(zustand, [](char* ziel, double wert) {
+void DreiZahlenFestkomma(benchmark::State& zustand) { DreiZahlen(zustand, SchreibeFestkomma); }
+void DreiZahlenToChars(benchmark::State& zustand) {
+  DreiZahlen(zustand, [](char* ziel, double wert) {
     return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, 6).ptr;
   });
 }
-BENCHMARK(StatistikzahlenFestkomma);
-BENCHMARK(StatistikzahlenToChars);
+BENCHMARK(DreiZahlenFestkomma);
+BENCHMARK(DreiZahlenToChars);
 
 }  // namespace
 

@@ -93,8 +93,8 @@ class Pruefung {
 
 // A value exactly halfway between two six-decimal results is an odd multiple
 // of 2^-7 (x * 10^6 = k + 1/2 needs x = (2k + 1) / (2^7 * 5^6)): all of them
-// within [-100, 100], where the dialogue's values lie, with both signs.
-TEST(Festkomma, JederGleichstandImDialogbereich) {
+// within [-100, 100], where everyday values lie, with both signs.
+TEST(Festkomma, JederGleichstandBisHundert) {
   Pruefung pruefung;
   for (int zaehler = 1; zaehler <= 100 * 128; zaehler += 2) {
     const double wert = zaehler / 128.0;
@@ -103,7 +103,7 @@ TEST(Festkomma, JederGleichstandImDialogbereich) {
   }
 }
 
-// Ties beyond the dialogue's range, up to the end of the fast path and past it.
+// Ties beyond that range, up to the end of the fast path and past it.
 // Every six decimals there are, 000000 to 999999, after every integer part
 // up to 100 and after a few beyond: the nearest double to each such value
 // lies far closer to it than half a unit of the sixth decimal.
@@ -165,15 +165,15 @@ TEST(Festkomma, Grenzwerte) {
   nan.pruefe(-std::numeric_limits<double>::quiet_NaN());
 }
 
-// Random values: uniform in the dialogue's range, any bit pattern below the
+// Random values: uniform in [-100, 100], any bit pattern below the
 // edge of the fast path (so every exponent is met), and any bits at all.
 TEST(Festkomma, ZufaelligeWerte) {
   Pruefung pruefung;
   std::mt19937_64 zufall(3);
-  std::uniform_real_distribution<double> dialogbereich(-100, 100);
+  std::uniform_real_distribution<double> alltagsbereich(-100, 100);
   const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
   for (std::int64_t i = 0; i < Zufallsfaelle(10'000'000); ++i) {
-    pruefung.pruefe(dialogbereich(zufall));
+    pruefung.pruefe(alltagsbereich(zufall));
     const std::uint64_t bits = zufall();
     pruefung.pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
     if (i % 10 == 0) pruefung.pruefe(std::bit_cast<double>(zufall()));

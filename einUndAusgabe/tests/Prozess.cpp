@@ -57,7 +57,7 @@ struct Kanaele {
 };
 
 int dateiMit(const std::string& inhalt) {
-  char name[] = "/tmp/statistik-eingabe-XXXXXX";
+  char name[] = "/tmp/einUndAusgabe-eingabe-XXXXXX";
   const int datei = ::mkstemp(name);
   if (datei < 0) scheitere("mkstemp");
   ::unlink(name);

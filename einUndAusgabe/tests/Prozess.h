@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Runs the built program with prepared standard streams and collects every
+// Runs a program under test with prepared standard streams and collects every
 // byte it writes.
 #pragma once
 
