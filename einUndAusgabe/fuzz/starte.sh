@@ -10,10 +10,10 @@
 set -eu
 sekunden=${1:-60}
 cd "$(dirname "$0")/.."
+for preset in fuzz fuzz-ersatz; do cmake --workflow --preset "$preset" >/dev/null; done
 for lauf in fuzz:Zahl fuzz:Zeilen fuzz:Format fuzz-ersatz:Zahl; do
   preset=${lauf%%:*}
   ziel=${lauf#*:}
-  cmake --workflow --preset "$preset" >/dev/null
   saat=fuzz/korpus/$(echo "$ziel" | tr 'A-Z' 'a-z')
   arbeit=build/$preset/korpus-$ziel
   protokoll=build/$preset/$ziel.log
