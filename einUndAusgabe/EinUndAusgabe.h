@@ -201,7 +201,8 @@ void EinUndAusgabe::Ausgeben(const Typ& s) const {
     static_assert(std::is_convertible_v<Typ, std::underlying_type_t<Typ>>,
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
-    Ausgeben(static_cast<std::underlying_type_t<Typ>>(s));
+    // As its integer, promoted as in C: an enum on char is a number, too.
+    Ausgeben(+static_cast<std::underlying_type_t<Typ>>(s));
   } else if constexpr (std::is_convertible_v<const Typ&, const char*>) {
     const char* text = s;
     if (text != nullptr) einUndAusgabe::Ausgeben(text);

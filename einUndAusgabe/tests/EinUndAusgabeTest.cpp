@@ -22,6 +22,9 @@ namespace {
 
 using namespace std::string_literals;
 
+enum Reihe { kErste, kZweite };
+enum Zeichenreihe : char { kBuchstabeA = 'A' };
+
 TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenForm) {
   const EinUndAusgabe io = New();
   const char* keinText = nullptr;
@@ -45,6 +48,12 @@ TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenFo
       {[&] { io.Ausgeben(1e300); }, "1e+300"},
       {[&] { io.Ausgeben(std::numeric_limits<double>::infinity()); }, "inf"},
       {[&] { io.Ausgeben(0.1f); }, "0.1"},
+      {[&] { io.Ausgeben(0.5L); }, "0.5"},
+      {[&] { io.Ausgeben(std::numeric_limits<std::uint64_t>::max()); }, "18446744073709551615"},
+      {[&] { io.Ausgeben(static_cast<signed char>(-5)); }, "-5"},
+      // Unscoped enums as their integers, one on char too.
+      {[&] { io.Ausgeben(kZweite); }, "1"},
+      {[&] { io.Ausgeben(kBuchstabeA); }, "65"},
   };
   for (const auto& fall : faelle) EXPECT_EQ(FangeAusgabe(fall.ausgeben), fall.erwartet);
 }
