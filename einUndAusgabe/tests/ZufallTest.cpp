@@ -118,6 +118,54 @@ TEST(Zufall, ZiehtAusDemStromDerSaat) {
   }
 }
 
+// Seeds whose first raw number lies at the edge of what is drawn again. The
+// first: splitmix64 adds its increment 0x9e3779b97f4a7c15 before it mixes,
+// so the seed 0 - increment makes the first state 0, which the mixing maps
+// to 0, and the state after it that of the seed 0. The other two were found
+// in Python by undoing the mixing (each xorshift undone by repeating it, each
+// product by the inverse factor mod 2^64).
+constexpr std::uint64_t kSaatErsteNull = 0 - std::uint64_t{0x9e3779b97f4a7c15};
+constexpr std::uint64_t kSaatErsteDrei = 0x8692f6950ca2a279;
+constexpr std::uint64_t kSaatErsteVier = 0xbb7f855425049b55;
+
+TEST(Zufall, SaatenMitBekanntenErstenZahlen) {
+  Splitmix64 erzeuger(kSaatErsteNull);
+  EXPECT_EQ(erzeuger.Naechste(), 0u);
+  for (const std::uint64_t zahl : kSplitmixAusNull) EXPECT_EQ(erzeuger.Naechste(), zahl);
+  EXPECT_EQ(Splitmix64(kSaatErsteDrei).Naechste(), 3u);
+  EXPECT_EQ(Splitmix64(kSaatErsteVier).Naechste(), 4u);
+}
+
+// A range of n numbers draws again the raw numbers below 2^64 mod n (0 for
+// n = 1 and 2, 4 for n = 6), each case counted here by hand, and takes one
+// raw number for a range of one number too: the next draw shows how many
+// raw numbers the first one took.
+TEST(Zufall, ZiehtNochmalGenauUnterDerSchwelle) {
+  const EinUndAusgabe io = New();
+  const struct {
+    std::uint64_t saat;
+    std::int64_t von;
+    std::int64_t bis;
+    bool nochmal;
+  } faelle[] = {
+      {kSaatErsteNull, 5, 5, false},  {kSaatErsteNull, 0, 1, false},
+      {kSaatErsteNull, 1, 6, true},   {kSaatErsteDrei, 1, 6, true},
+      {kSaatErsteVier, 1, 6, false},  {kSaatErsteNull, kKleinste, kGroesste, false},
+      {kSaatErsteNull, kGroesste, kGroesste, false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(testing::Message() << "seed " << fall.saat << ", [" << fall.von << ", " << fall.bis << "]");
+    Splitmix64 erzeuger(fall.saat);
+    std::uint64_t roh = erzeuger.Naechste();
+    if (fall.nochmal) roh = erzeuger.Naechste();
+    const std::uint64_t anzahl = static_cast<std::uint64_t>(fall.bis) - static_cast<std::uint64_t>(fall.von) + 1;
+    const std::uint64_t erwartet = static_cast<std::uint64_t>(fall.von) + (anzahl == 0 ? roh : roh % anzahl);
+    io.LegeZufallFest(fall.saat);
+    EXPECT_EQ(io.Zufall(fall.von, fall.bis), static_cast<std::int64_t>(erwartet));
+    EXPECT_EQ(static_cast<std::uint64_t>(io.Zufall(kKleinste, kGroesste)), erzeuger.Naechste() ^ (std::uint64_t{1} << 63));
+  }
+}
+
 TEST(Zufall, FesteSaatGibtJedesMalDieselbenZahlen) {
   const EinUndAusgabe io = New();
   const auto ziehe = [&] {
