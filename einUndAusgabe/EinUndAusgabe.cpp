@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "einUndAusgabe/EinUndAusgabe.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "Konsole.h"
 #include "Zahl.h"
+#include "Zahltext.h"
 #include "Zeilenleser.h"
 #include "Zufallsquelle.h"
 #include "einUndAusgabe/intern/Zeichen.h"
@@ -105,35 +103,18 @@ void einUndAusgabe::Ausgeben(std::string_view text) { GibAus(text); }
 namespace einUndAusgabe::intern {
 namespace {
 
-// Room for the shortest form of any floating-point value (sign, digits,
-// point, exponent) and of any integer.
-constexpr std::size_t kZahltextRaum = 64;
-static_assert(kZahltextRaum >= 1 + std::numeric_limits<long double>::max_digits10 + 1 + 7 &&
-              kZahltextRaum >= 1 + std::numeric_limits<unsigned long long>::digits10 + 1);
-
 template <class Zahl>
-void gibMitToCharsAus(Zahl wert) {
-  char text[kZahltextRaum];
-  const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert);
-  if (fehler == std::errc{}) GibAus(std::string_view(text, static_cast<std::size_t>(ende - text)));
-}
-
-// Every NaN as "nan", which reads back as NaN; with its sign it would not.
-template <class Zahl>
-void gibGleitkommaAus(Zahl wert) {
-  if (std::isnan(wert)) {
-    GibAus("nan");
-  } else {
-    gibMitToCharsAus(wert);
-  }
+void gibZahlAus(Zahl wert) {
+  char text[kZahltextLaenge];
+  GibAus(std::string_view(text, static_cast<std::size_t>(SchreibeZahl(text, wert) - text)));
 }
 
 }  // namespace
 
-void GibZahlAus(float wert) { gibGleitkommaAus(wert); }
-void GibZahlAus(double wert) { gibGleitkommaAus(wert); }
-void GibZahlAus(long double wert) { gibGleitkommaAus(wert); }
-void GibGanzzahlAus(long long wert) { gibMitToCharsAus(wert); }
-void GibGanzzahlAus(unsigned long long wert) { gibMitToCharsAus(wert); }
+void GibZahlAus(float wert) { gibZahlAus(wert); }
+void GibZahlAus(double wert) { gibZahlAus(wert); }
+void GibZahlAus(long double wert) { gibZahlAus(wert); }
+void GibGanzzahlAus(long long wert) { gibZahlAus(wert); }
+void GibGanzzahlAus(unsigned long long wert) { gibZahlAus(wert); }
 
 }  // namespace einUndAusgabe::intern

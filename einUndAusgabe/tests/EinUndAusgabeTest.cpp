@@ -25,7 +25,9 @@ using namespace std::string_literals;
 enum Reihe { kErste, kZweite };
 enum Zeichenreihe : char { kBuchstabeA = 'A' };
 
-TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenForm) {
+// Numbers by the references that ZahltextTest.cpp takes: doubles as Python's
+// repr writes them, less its ".0" after a whole number.
+TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndZahlenMitIhrenKuerzestenZiffern) {
   const EinUndAusgabe io = New();
   const char* keinText = nullptr;
   const struct {
@@ -46,6 +48,13 @@ TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenFo
       {[&] { io.Ausgeben(0.1); }, "0.1"},
       {[&] { io.Ausgeben(-0.0); }, "-0"},
       {[&] { io.Ausgeben(1e300); }, "1e+300"},
+      {[&] { io.Ausgeben(100000.0); }, "100000"},
+      {[&] { io.Ausgeben(0.0001); }, "0.0001"},
+      {[&] { io.Ausgeben(1e16); }, "1e+16"},
+      {[&] { io.Ausgeben(1e-5f); }, "1e-05"},
+      {[&] { io.Ausgeben(16777216.0f); }, "16777216"},
+      {[&] { io.Ausgeben(100000.0L); }, "100000"},
+      {[&] { io.Ausgeben(1e16L); }, "1e+16"},
       {[&] { io.Ausgeben(std::numeric_limits<double>::infinity()); }, "inf"},
       {[&] { io.Ausgeben(0.1f); }, "0.1"},
       {[&] { io.Ausgeben(0.5L); }, "0.5"},
@@ -63,7 +72,8 @@ TEST(EinUndAusgabe, AusgebenSchreibtTexteByteFuerByteUndWerteInIhrerKuerzestenFo
 TEST(EinUndAusgabe, AusgegebeneZahlenLesenSichGleichZurueck) {
   const EinUndAusgabe io = New();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<double> werte = {0.1, -0.0, 0.0, 1e300, -2.5e-308, std::numeric_limits<double>::denorm_min(),
+  const std::vector<double> werte = {0.1, -0.0, 0.0, 1e300, -2.5e-308, 100000.0, 0.0001, 1e-5, 9999999999999998.0, 1e16,
+                                     123456789012345680.0, std::numeric_limits<double>::denorm_min(),
                                      std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
                                      -std::numeric_limits<double>::infinity(), nan, -nan, 1.0 / 3};
   for (const double wert : werte) {
@@ -79,7 +89,8 @@ TEST(EinUndAusgabe, AusgegebeneZahlenLesenSichGleichZurueck) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(zurueck), std::bit_cast<std::uint64_t>(wert)) << text;
     }
   }
-  for (const float wert : {0.1f, -0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::quiet_NaN()}) {
+  for (const float wert : {0.1f, -0.0f, 1e-5f, 16777216.0f, std::numeric_limits<float>::max(),
+                           -std::numeric_limits<float>::quiet_NaN()}) {
     const std::string text = FangeAusgabe([&] { io.Ausgeben(wert); });
     Umleitung eingabe(STDIN_FILENO);
     eingabe.Fuettere(text + "\n");
