@@ -68,6 +68,31 @@ else()
 endif()
 message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, the console is ${EINUNDAUSGABE_KONSOLE}")
 
+# A long double is written with std::to_chars where the standard library
+# writes it at its own precision. libc++ writes it as the nearest double, and
+# there the library finds its digits through streams in the C locale. Found
+# by writing the long double next above 1, which such a library writes as "1";
+# a build for another system, which cannot run the check, trusts to_chars.
+# The check is built as C++20, as the library is (to_chars of floating point
+# needs C++17, and some compilers default to C++14).
+include(CheckCXXSourceRuns)
+function(einUndAusgabe_to_chars_lang_genau ergebnis)
+  if(CMAKE_CROSSCOMPILING)
+    set(${ergebnis} ON PARENT_SCOPE)
+    return()
+  endif()
+  set(CMAKE_CXX_STANDARD 20)
+  check_cxx_source_runs([[
+#include <charconv>
+#include <cmath>
+int main() {
+  char text[64];
+  const std::to_chars_result erg = std::to_chars(text, text + sizeof text, std::nextafter(1.0L, 2.0L));
+  return erg.ec == std::errc{} && erg.ptr - text > 1 ? 0 : 1;
+}]] ${ergebnis})
+endfunction()
+einUndAusgabe_to_chars_lang_genau(EINUNDAUSGABE_TO_CHARS_LANG_GENAU)
+
 # Whether the C library holds the stack protector's runtime (glibc and macOS
 # do; with MinGW it is libssp, which -fstack-protector brings at link time).
 check_cxx_source_compiles([[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]]

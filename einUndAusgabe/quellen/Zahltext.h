@@ -41,4 +41,10 @@ char* SchreibeZahl(char* ziel, long double wert);
 char* SchreibeZahl(char* ziel, long long wert);
 char* SchreibeZahl(char* ziel, unsigned long long wert);
 
+// A finite long double in the scientific form of std::to_chars ("1.25e+03")
+// with the fewest digits that read back as it, found through streams in the C
+// locale. It stands in for std::to_chars where the standard library writes a
+// long double only as the nearest double (libc++).
+char* SchreibeLangWissenschaftlichPerStrom(char* ziel, long double wert);
+
 }  // namespace einUndAusgabe::intern

@@ -298,6 +298,27 @@ TEST(Zahltext, ZufaelligeLongDoublesLesenSichZurueck) {
   }
 }
 
+// Where std::to_chars writes long doubles whole, it is the reference for the
+// digits that the streams find where it does not: over random values and
+// over the powers of two, where the values below lie twice as close as those
+// above.
+TEST(Zahltext, LongDoublePerStromWieToChars) {
+  if (!toCharsSchreibtLongDoubleGanz()) GTEST_SKIP() << "std::to_chars writes long double as a double here";
+  std::vector<long double> werte = zufallsLongDoubles(static_cast<std::size_t>(Zufallsfaelle(5'000)));
+  const int schritt = static_cast<int>(100 / Zufallsfaelle(100));
+  for (int exponent = std::numeric_limits<long double>::min_exponent - std::numeric_limits<long double>::digits;
+       exponent < std::numeric_limits<long double>::max_exponent; exponent += schritt) {
+    werte.push_back(std::ldexp(1.0L, exponent));
+  }
+  for (const long double wert : werte) {
+    char puffer[kZahltextLaenge];
+    const std::string perStrom(puffer, SchreibeLangWissenschaftlichPerStrom(puffer, wert));
+    char referenz[128];
+    ASSERT_EQ(perStrom, std::string(referenz, std::to_chars(referenz, referenz + sizeof referenz, wert,
+                                                           std::chars_format::scientific).ptr));
+  }
+}
+
 // Whole numbers in decimal. LeseInteger's reader reads back every one of
 // std::int64_t, and refuses what lies beyond.
 TEST(Zahltext, GanzeZahlen) {
