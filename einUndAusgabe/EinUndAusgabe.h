@@ -76,9 +76,20 @@
 class EinUndAusgabe {
  public:
   // Writes the text form of s and adds nothing: texts byte for byte, single
-  // characters as they are, truth values as "true" or "false", numbers in
-  // their shortest form that LeseDouble, LeseFloat or LeseInteger reads back
-  // as the same value ("0.1", "1e+300", "-0", "inf", "nan").
+  // characters as they are, truth values as "true" or "false".
+  // - Whole numbers in decimal ("-42"). LeseInteger reads back each one that
+  //   fits in std::int64_t, but not a larger unsigned one: it gives -1 for
+  //   "18446744073709551615".
+  // - Floating-point numbers with the fewest digits that read back as the
+  //   same value of their type: a double by LeseDouble, a float by LeseFloat
+  //   ("0.1", though the value in binary is a little more). A long double has
+  //   the digits of its own precision, which is more than a double's on x86
+  //   and on 64-bit ARM Linux (not with Visual C++); LeseDouble reads them as
+  //   the double nearest to them.
+  // - The digits stand positionally from 0.0001 up to below 1e16, as Python's
+  //   repr writes them, and with an exponent of at least two digits outside
+  //   that range: "100000", "1500000.25", "0.0001", "1e+16", "1e-05",
+  //   "-0", "inf", "-inf", and "nan" for every NaN.
   template <class Typ>
   void Ausgeben(const Typ& s) const;
 
