@@ -44,7 +44,9 @@ char* SchreibeZahl(char* ziel, unsigned long long wert);
 // A finite long double in the scientific form of std::to_chars ("1.25e+03")
 // with the fewest digits that read back as it, found through streams in the C
 // locale. It stands in for std::to_chars where the standard library writes a
-// long double only as the nearest double (libc++).
+// long double only as the nearest double (libc++), and is as exact as the C
+// library's printf and strtold under the streams (those of glibc, macOS and
+// FreeBSD are; MinGW's are not, but there std::to_chars serves).
 char* SchreibeLangWissenschaftlichPerStrom(char* ziel, long double wert);
 
 }  // namespace einUndAusgabe::intern

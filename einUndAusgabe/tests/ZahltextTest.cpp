@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <locale>
 #include <random>
@@ -298,10 +299,32 @@ TEST(Zahltext, ZufaelligeLongDoublesLesenSichZurueck) {
   }
 }
 
+int ziffernVon(const std::string& wissenschaftlich) {
+  return static_cast<int>(wissenschaftlich.find('e')) - (wissenschaftlich.find('.') == std::string::npos ? 0 : 1) -
+         (wissenschaftlich.front() == '-' ? 1 : 0);
+}
+
+std::string wissenschaftlichMit(long double wert, int ziffern) {
+  char puffer[128];
+  return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, ziffern - 1).ptr);
+}
+
+// Whether the C library under the streams is seen to convert the value
+// inexactly: it writes another nearest text of as many digits as the search
+// found than std::to_chars does, or reads back the text of one digit fewer
+// than the shortest, which a correct reader never does. (MinGW's does both.)
+bool cBibliothekIrrtBei(long double wert, const std::string& kuerzeste, const std::string& perStrom) {
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << std::scientific << std::setprecision(ziffernVon(perStrom) - 1) << wert;
+  if (aus.str() != wissenschaftlichMit(wert, ziffernVon(perStrom))) return true;
+  return ziffernVon(kuerzeste) > 1 && liesLang(wissenschaftlichMit(wert, ziffernVon(kuerzeste) - 1)) == wert;
+}
+
 // Where std::to_chars writes long doubles whole, it is the reference for the
 // digits that the streams find where it does not: over random values and
 // over the powers of two, where the values below lie twice as close as those
-// above.
+// above. The search takes the C library's conversions on trust.
 TEST(Zahltext, LongDoublePerStromWieToChars) {
   if (!toCharsSchreibtLongDoubleGanz()) GTEST_SKIP() << "std::to_chars writes long double as a double here";
   std::vector<long double> werte = zufallsLongDoubles(static_cast<std::size_t>(Zufallsfaelle(5'000)));
@@ -313,9 +336,13 @@ TEST(Zahltext, LongDoublePerStromWieToChars) {
   for (const long double wert : werte) {
     char puffer[kZahltextLaenge];
     const std::string perStrom(puffer, SchreibeLangWissenschaftlichPerStrom(puffer, wert));
-    char referenz[128];
-    ASSERT_EQ(perStrom, std::string(referenz, std::to_chars(referenz, referenz + sizeof referenz, wert,
-                                                           std::chars_format::scientific).ptr));
+    const std::string kuerzeste(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific).ptr);
+    char hex[128];
+    const std::string alsHex(hex, std::to_chars(hex, hex + sizeof hex, wert, std::chars_format::hex).ptr);
+    if (perStrom != kuerzeste && cBibliothekIrrtBei(wert, kuerzeste, perStrom)) {
+      GTEST_SKIP() << "the C library converts long doubles inexactly here, as at " << alsHex;
+    }
+    ASSERT_EQ(perStrom, kuerzeste) << alsHex;
   }
 }
 
