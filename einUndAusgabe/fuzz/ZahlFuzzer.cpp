@@ -6,7 +6,8 @@
 // locale for decimal ones, from_chars for integers); over the characters of
 // plain decimal numbers the program and strtod must agree on which lines are
 // numbers. The line is read as a view with bytes behind it that would change
-// its meaning if the scanner looked past its end.
+// its meaning if the scanner looked past its end. The text that the library
+// writes for each value it reads must read back as that value.
 
 #include <bit>
 #include <charconv>
@@ -20,6 +21,7 @@
 #include "Referenz.h"
 #include "Zahlhilfen.h"
 #include "Zahl.h"
+#include "Zahltext.h"
 
 using namespace einUndAusgabe::intern;
 
@@ -69,9 +71,15 @@ void pruefeGleitkomma(std::string_view text) {
   const char* referenz = hex ? "exact hexadecimal" : "strtod";
   const auto erwartet = hex ? HexReferenz<T>(text2) : DezimalReferenz<T>(text2);
   if (!erwartet) verstoss("accepted, but the reference does not read it as a finite number", referenz, text);
-  if (std::bit_cast<std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>>(*wert) !=
-      std::bit_cast<std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>>(*erwartet)) {
+  using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+  if (std::bit_cast<Bits>(*wert) != std::bit_cast<Bits>(*erwartet)) {
     verstoss(sizeof(T) == 8 ? "double differs from the reference" : "float differs from the reference", referenz, text);
+  }
+  char puffer[kZahltextLaenge];
+  const std::string_view geschrieben(puffer, static_cast<std::size_t>(SchreibeZahl(puffer, *wert) - puffer));
+  const auto zurueck = ZahlAusText<T>(geschrieben);
+  if (!zurueck || std::bit_cast<Bits>(*zurueck) != std::bit_cast<Bits>(*wert)) {
+    verstoss("the library's text of the value reads back as another", "the value read", text);
   }
 }
 
