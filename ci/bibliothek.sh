@@ -69,10 +69,12 @@ cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent-tests" -G Ninja -
   -DERWARTET_MEHR=ON >"$ablage/fetchcontent-tests.log" 2>&1 || { tail -n 20 "$ablage/fetchcontent-tests.log"; exit 1; }
 echo "FetchContent with EINUNDAUSGABE_TESTS=ON and EINUNDAUSGABE_BENCH=ON: configures"
 
+# Configured for /usr, as a distribution builds it, so that its folders are
+# those of the packages, which ci/installiert.txt lists.
 mkdir "$ablage/leer"
 cp -R "$ablage/arbeitsbaum/einUndAusgabe" "$ablage/leer/"
 (cd "$ablage/leer/einUndAusgabe" &&
-  cmake -S . -B b -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null &&
+  cmake -S . -B b -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null &&
   cmake --build b >/dev/null &&
   ctest --test-dir b -j 4 --output-on-failure >"$ablage/allein-tests.log") || { tail -n 40 "$ablage/allein-tests.log"; exit 1; }
 grep -E 'tests passed' "$ablage/allein-tests.log"
