@@ -2,11 +2,19 @@
 // Writes benchmark input: COUNT lines of the given kind, then -1.
 //   statistikEingaben realistisch|langziffern|hexadezimal|formen COUNT [SEED]
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "Eingaben.h"
+
+namespace {
+
+// The program takes values from -100 to 100.
+constexpr std::uint64_t kProgrammgrenze = 100;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto art = argc >= 3 ? ZeilenartAusName(argv[1]) : std::nullopt;
@@ -15,7 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const unsigned long long anzahl = std::strtoull(argv[2], nullptr, 10);
-  Eingaben eingaben(*art, argc > 3 ? std::strtoull(argv[3], nullptr, 10) : kStandardsaat);
+  Eingaben eingaben(*art, kProgrammgrenze, argc > 3 ? std::strtoull(argv[3], nullptr, 10) : kStandardsaat);
   for (unsigned long long i = 0; i < anzahl; ++i) {
     std::string zeile = eingaben.Naechste();
     zeile += '\n';

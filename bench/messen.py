@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Builds the release program and its benchmark helpers, measures statistik
-against its goals and prints one table (Markdown), each figure beside its
-goal, and the library's micro-benchmarks in a second one.
+"""Builds the benchmark helpers into the release program's build (the preset
+bench, in build/programm: the program measured is the one shipped), measures
+statistik against its goals and prints one table (Markdown), each figure
+beside its goal, and the library's micro-benchmarks in a second one.
 
     bench/messen.py           the full measurement (a few minutes)
     bench/messen.py --klein   small inputs and few runs: shows that everything
-                              builds and runs, judges nothing (for CI)
-    bench/messen.py --befehle only the instructions per value, which are the
-                              same on every run; fails above their goal (for
-                              CI: a fast path switched off shows here and
-                              nowhere else)
+                              builds and runs, and judges only the
+                              instructions per value, which are the same on
+                              every run and counted in full; fails above
+                              their goal (for CI: a fast path switched off
+                              shows here and nowhere else)
+    bench/messen.py --befehle only the instructions per value, judged so
 
 Throughput is timed here, the two programs taking turns and compared round
 by round; start-up is timed with hyperfine, in blocks that take turns as
@@ -31,7 +33,7 @@ import time
 from pathlib import Path
 
 OBEN = Path(__file__).resolve().parent.parent
-BAU = OBEN / "build" / "bench"
+BAU = OBEN / "build" / "programm"  # the preset bench's folder
 PROGRAMM = BAU / "statistik"
 LEERLAUF = BAU / "bench" / "statistikLeerlauf"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
@@ -52,7 +54,7 @@ SPEICHER_GLEICH_KIB = 4
 class Umfang:
     def __init__(self, klein):
         self.durchsatz = 10_000 if klein else 1_000_000
-        self.befehle = 1_000 if klein else 100_000
+        self.befehle = 100_000  # the same on every run: counted in full even when small
         self.speicher_wenig = 1_000
         self.speicher_viel = 100_000 if klein else 10_000_000
         self.laeufe = 2 if klein else 21
@@ -181,15 +183,16 @@ def main():
                    stdout=subprocess.DEVNULL)
 
     if "--befehle" in argumente:
-        je_wert = befehle_je_wert(Umfang(False).befehle)
+        je_wert = befehle_je_wert(umfang.befehle)
         print(f"{je_wert:.0f} instructions per value (at most {BEFEHLE_ZIEL})")
         sys.exit(0 if je_wert <= BEFEHLE_ZIEL else 1)
 
     zeilen = []
 
-    def zeile(messung, ergebnis, ziel, erfuellt):
+    def zeile(messung, ergebnis, ziel, erfuellt, immer_geurteilt=False):
         urteil = "–" if erfuellt is None else "ja" if erfuellt else "**nein**"
-        zeilen.append((messung, ergebnis, ziel, "(Probelauf)" if klein and erfuellt is not None else urteil))
+        probe = klein and erfuellt is not None and not immer_geurteilt
+        zeilen.append((messung, ergebnis, ziel, "(Probelauf)" if probe else urteil))
 
     datei = eingabe("realistisch", umfang.durchsatz)
     for ziel, (basis, programm, verhaeltnis) in durchsatz(datei, umfang.laeufe).items():
@@ -199,7 +202,7 @@ def main():
 
     je_wert = befehle_je_wert(umfang.befehle)
     zeile(f"Befehle je Wert (callgrind, {umfang.befehle:,} minus 1 Wert)", f"{je_wert:.0f}",
-          f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL)
+          f"≤ {BEFEHLE_ZIEL}", je_wert <= BEFEHLE_ZIEL, immer_geurteilt=True)
 
     true, programm, verhaeltnis = start(umfang.startbloecke)
     zeile(f"Start bis Ende bei leerer Eingabe ({umfang.startbloecke} × {START_JE_BLOCK} Laeufe)",
@@ -223,6 +226,7 @@ def main():
     print("|---|---|")
     for name, ns in mikro(umfang.mikrozeit).items():
         print(f"| {name} | {ns:.1f} ns |")
+    sys.exit(0 if je_wert <= BEFEHLE_ZIEL else 1)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,11 @@
 # copied alone into an empty folder, builds against the installed package and
 # writes the README's session byte for byte. A learner's project that takes
 # the repository with FetchContent builds the library and its own program,
-# nothing else, and sees no target but the library's own. The library's
-# folder, copied alone into an empty folder, builds, runs its tests and
-# installs as a project of its own. Tests the work tree.
+# nothing else, and sees no target but the library's own; asked for the
+# library's tests and benchmarks, the same project configures with them. The
+# library's folder, copied alone into an empty folder, builds, runs its tests
+# and installs as a project of its own, its manual pages included. Tests the
+# work tree.
 . "$(dirname "$0")/gemeinsam.sh"
 installiert="$ablage/installiert"
 installiere_bibliothek programm "$installiert"
@@ -61,15 +63,23 @@ if [ "$gebaut" != "libeinUndAusgabe.a raten " ]; then
 fi
 [ "$(printf '7\n' | "$ablage/fetchcontent/raten")" = "Zahl: 7 ist ungerade." ]
 echo "FetchContent: built $gebaut- and nothing else, and the project sees the target einUndAusgabe alone"
+# Configured only: what the options need is there, or the configuring says so.
+cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" -DEINUNDAUSGABE_TESTS=ON -DEINUNDAUSGABE_BENCH=ON \
+  -DERWARTET_MEHR=ON >"$ablage/fetchcontent-tests.log" 2>&1 || { tail -n 20 "$ablage/fetchcontent-tests.log"; exit 1; }
+echo "FetchContent with EINUNDAUSGABE_TESTS=ON and EINUNDAUSGABE_BENCH=ON: configures"
 
+# Configured for /usr, as a distribution builds it, so that its folders are
+# those of the packages, which ci/installiert.txt lists.
 mkdir "$ablage/leer"
 cp -R "$ablage/arbeitsbaum/einUndAusgabe" "$ablage/leer/"
 (cd "$ablage/leer/einUndAusgabe" &&
-  cmake -S . -B b -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null &&
+  cmake -S . -B b -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null &&
   cmake --build b >/dev/null &&
   ctest --test-dir b -j 4 --output-on-failure >"$ablage/allein-tests.log") || { tail -n 40 "$ablage/allein-tests.log"; exit 1; }
 grep -E 'tests passed' "$ablage/allein-tests.log"
 cmake --install "$ablage/leer/einUndAusgabe/b" --prefix "$ablage/allein-installiert" >/dev/null
+./ci/installiert.py linux EinUndAusgabe "$ablage/allein-installiert" --ohne programm
 cmake -S ci/lernprojekte/eigene-namen -B "$ablage/eigene-namen-allein" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$ablage/allein-installiert" >/dev/null
 cmake --build "$ablage/eigene-namen-allein" >/dev/null

@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the checks in ci/ (and by .ci/run): runs them from the top folder
-# of the repository, with a scratch folder of their own in $ablage that is
-# removed at exit, and gives them what more than one of them needs:
+# Sourced by the checks in ci/ (and by .ci/run) as their first command,
+# before any change of folder: it finds the top folder of the repository from
+# the path of the script that sources it ($0, which lies in ci/ or .ci/), from
+# whatever folder that was started, and runs the check there, with a scratch
+# folder of its own in $ablage that is removed at exit. It gives the checks
+# what more than one of them needs:
 #   beim_ende BEFEHL            adds a command to what runs at exit
 #   baue PRESET                 the preset's build: configured once, then only
 #                               what has changed is built again
 #   baue_pakete PRESET          the same, and its packages, packed again only
-#                               when the build changed or they are missing
+#                               when a file of the build is newer than the
+#                               last packing, or they are missing
 #   installiere_bibliothek PRESET ORDNER
 #                               the library's install component alone
 #   arbeitsbaum ZIEL            a clone of the repository at ZIEL that holds
@@ -14,6 +18,10 @@
 #                               change and new file not yet committed
 set -eu
 cd "$(dirname "$0")/.."
+if [ ! -f ci/gemeinsam.sh ]; then
+  echo "ci/gemeinsam.sh: sourced after a change of folder, from $0; source it first" >&2
+  exit 1
+fi
 oben=$(pwd)
 ablage=$(mktemp -d)
 
@@ -28,12 +36,18 @@ baue() {
   cmake --build --preset "$1" >"$ablage/bau-$1.log" 2>&1 || { tail -n 40 "$ablage/bau-$1.log" >&2; return 1; }
 }
 
+# What the packing and the checks write into a build (the packages, CPack's
+# and ctest's folders, the lists of cmake --install) does not count as a change.
 baue_pakete() {
   baue "$1"
-  if grep -q '^ninja: no work to do' "$ablage/bau-$1.log" && [ -n "$(ls "build/$1/pakete" 2>/dev/null)" ]; then
+  stempel="build/$1/pakete/.gepackt"
+  if [ -f "$stempel" ] && [ -z "$(find "build/$1" -type f -newer "$stempel" -not -path "build/$1/pakete/*" \
+      -not -path "build/$1/_CPack_Packages/*" -not -path "build/$1/Testing/*" -not -name 'install_manifest*.txt' |
+      head -n 1)" ]; then
     return 0
   fi
   cpack --preset "$(paketpreset "$1")" >/dev/null
+  touch "$stempel"
 }
 
 # The package preset of a build preset.

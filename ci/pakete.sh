@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Linux packages and checks them as Debian and a user would:
 # lintian finds neither error nor warning in the two .deb; every manual page
-# passes mandoc's lint; then what they install, three ways: `cmake --install`
+# passes mandoc's lint and shows at 80 columns without a warning; then what
+# they install, three ways: `cmake --install`
 # into a fresh prefix, the .tar.gz unpacked, and both .deb installed with
 # dpkg -i (so this needs root). Each time every file that ci/installiert.txt
 # lists must be there, and the installed program must run the README's
@@ -24,10 +25,19 @@ lintian --fail-on error,warning "$pakete"/statistik_*.deb "$pakete"/libeinundaus
 lintian --fail-on error,warning "$pakete"/statistik_*.deb "$pakete"/libeinundausgabe-dev_*.deb >/dev/null 2>&1
 echo "lintian: no error, no warning"
 
-for seite in build/programm/auslieferung/dokumente/*/*.[13] build/programm/auslieferung/dokumente/de/*/*.[13]; do
+# The program's pages and the library's, English and German.
+for seite in build/programm/auslieferung/dokumente/*/*.1 build/programm/auslieferung/dokumente/de/*/*.1 \
+    build/programm/einUndAusgabe/doku/*/*.3 build/programm/einUndAusgabe/doku/de/*/*.3; do
   mandoc -Tlint -Wwarning "$seite"
+  if command -v man >/dev/null; then
+    warnungen=$(MANWIDTH=80 man -l "$seite" 2>&1 >/dev/null)
+    if [ -n "$warnungen" ]; then
+      printf '%s at 80 columns:\n%s\n' "$seite" "$warnungen" >&2
+      exit 1
+    fi
+  fi
 done
-echo "manual pages: mandoc -Tlint finds nothing"
+echo "manual pages: mandoc -Tlint finds nothing, man at 80 columns warns of nothing"
 
 pruefeBaum() {  # pruefeBaum PREFIX ARTEN WHAT
   ./ci/installiert.py "$2" programm,EinUndAusgabe "$1"

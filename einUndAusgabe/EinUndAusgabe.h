@@ -8,7 +8,8 @@
 //     EinUndAusgabe io = New();
 //     io.Ausgeben("Wie alt sind Sie? ");
 //     const std::int64_t alter = io.LeseInteger();
-//     if (alter >= 0 && alter <= 150) io.FormatiertAusgeben("In zehn Jahren sind Sie %d.\n", alter + 10);
+//     if (alter >= 0 && alter <= 150)
+//       io.FormatiertAusgeben("In zehn Jahren sind Sie %d.\n", alter + 10);
 //     io.Schliessen();
 //   }
 //
@@ -48,12 +49,31 @@
 // input. At a Windows console a Ctrl-Z after typed characters is a
 // character of the line (the byte 0x1a).
 //
+// At a Windows console the library writes UTF-8 as the console's UTF-16 and
+// reads what is typed as UTF-8, whatever the console's code page, which it
+// never changes: a program whose source file is saved as UTF-8 (as every
+// current editor saves it) shows "Größe" as at a Linux terminal, and a typed
+// "Jürgen" arrives as its UTF-8 bytes, so that name == "Jürgen" holds. A
+// character whose bytes are written in several calls shows whole; bytes that
+// are no UTF-8 show as U+FFFD. Widths, precisions and the line limit still
+// count bytes of UTF-8. Pipes, files and NUL are not converted: there the
+// bytes are the program's, as on Linux.
+//
 // Do not mix these operations with std::cin or std::cout (or scanf and
 // printf) in one program: the library reads standard input ahead in blocks,
 // so std::cin would not see what it took, and std::cout keeps its text in a
 // buffer of its own, so it would come out of order with the library's.
 //
 // One thread at a time may call these operations.
+//
+// The headers take none of a program's names: they include only what the
+// interface needs (<cstddef>, <cstdint>, <string>, <string_view>,
+// <type_traits>), so that a program's own globals such as y1 or gamma, and
+// with using namespace std names such as count or array, stay free; and
+// every name in them holds a small letter, so that a macro written in
+// capitals (#define N 10) before the include cannot touch them. The names in
+// einUndAusgabe::intern and the headers in <einUndAusgabe/intern/> are the
+// library's own and may change; a program uses what is described here.
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
@@ -61,10 +81,7 @@
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
 #else
 
-// The installed headers take none of a program's names: they include only
-// what the interface needs, and every name in them holds a small letter, so
-// that a macro (written in capitals, as is the custom: N, MAX, WERT) defined
-// before the include cannot touch them.
+// Only what the interface needs (see above).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -94,7 +111,7 @@ class EinUndAusgabe {
   void Ausgeben(const Typ& s) const;
 
   // Writes the values by a printf format (Format.h lists what it takes):
-  //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
+  //   io.FormatiertAusgeben("%s: %d, %.2f\n", "Anna", 42, 0.75);
   template <class... Werte>
   void FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const;
 
@@ -148,10 +165,19 @@ class EinUndAusgabe {
   // input had ended (a file or pipe at its end, the end-of-input key at a
   // console) or could not be read, before any byte of a line came. An empty
   // line, a line that is no number and a last line without a line feed are
-  // lines: after them it is false. A loop that asks until it gets an answer
-  // stops with it:
-  //   std::int64_t tipp = io.LeseInteger();
-  //   if (io.EingabeZuEnde()) break;
+  // lines: after them it is false. So it tells of the reading before it, not
+  // of the next one, as Java's hasNext does: a loop reads first and asks
+  // then, and uses the value only when the input had not ended:
+  //   for (;;) {
+  //     const double wert = io.LeseDouble();
+  //     if (io.EingabeZuEnde()) break;
+  //     summe += wert;
+  //     ++anzahl;
+  //   }
+  // Asked first, as in while (!io.EingabeZuEnde()) { summe += io.LeseDouble();
+  // ++anzahl; }, it is false before the first reading and still false after
+  // the last line: on the input "5", "7" that loop counts three values, the
+  // third the -1 of the reading that found the end.
   bool EingabeZuEnde() const;
 
   // A random whole number from von to bis, both included, each one equally

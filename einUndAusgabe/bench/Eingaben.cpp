@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Eingaben.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +25,11 @@ struct Zufall {
   }
 };
 
-std::string realistisch(Zufall zufall) {
+std::string realistisch(Zufall zufall, std::uint64_t grenze) {
   std::string text = zufall.mitWahrscheinlichkeit(50) ? "-" : "";
-  // Four fifths within the range, the rest up to 100,000 in size.
-  const std::uint64_t ganz = zufall.mitWahrscheinlichkeit(80) ? zufall.bis(100) : 101 + zufall.bis(99'900);
+  // Four fifths within the range, the rest beyond it, up to 1000 times its bound.
+  const std::uint64_t ganz =
+      zufall.mitWahrscheinlichkeit(80) ? zufall.bis(grenze) : grenze + 1 + zufall.bis(999 * grenze);
   text += std::to_string(ganz);
   const std::uint64_t nachkomma = zufall.bis(7);
   if (nachkomma > 0) {
@@ -102,18 +104,19 @@ std::optional<Zeilenart> ZeilenartAusName(std::string_view name) {
   return std::nullopt;
 }
 
-Eingaben::Eingaben(Zeilenart art, std::uint64_t saat) : art(art), erzeuger(saat) {}
+Eingaben::Eingaben(Zeilenart art, std::uint64_t grenze, std::uint64_t saat) : art(art), grenze(grenze), erzeuger(saat) {}
 
 std::string Eingaben::Naechste() {
   for (;;) {
     Zufall zufall{erzeuger};
     std::string zeile;
     switch (art) {
-      case Zeilenart::Realistisch: zeile = realistisch(zufall); break;
+      case Zeilenart::Realistisch: zeile = realistisch(zufall, grenze); break;
       case Zeilenart::Langziffern: zeile = langziffern(zufall); break;
       case Zeilenart::Hexadezimal:
-        // Below 128 in size: some lie beyond [-100, 100], as in the realistic input.
-        zeile = hexadezimal(zufall, 7);
+        // Below the least power of two above the bound: some lie beyond the
+        // range, as in the realistic input.
+        zeile = hexadezimal(zufall, static_cast<int>(std::bit_width(grenze)));
         if (zufall.mitWahrscheinlichkeit(50)) zeile = "-" + zeile;
         break;
       case Zeilenart::Formen: zeile = formen(zufall); break;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Deterministic lines of numbers, one per line, for the benchmarks and for
-// comparing two builds of a program byte for byte.
-//   realistisch: decimals with up to six fraction digits, a fifth of them
-//     outside [-100, 100];
+// comparing two builds of a program byte for byte, around the range
+// [-grenze, grenze] of the values that the program takes:
+//   realistisch: decimals with up to six fraction digits, four fifths of
+//     them less than grenze in size, the rest from grenze + 1 up to
+//     1000 * grenze;
 //   langziffern: 17 to 30 significant digits;
-//   hexadezimal: doubles below 128 in size, in the %a form;
+//   hexadezimal: doubles below the least power of two above grenze in size,
+//     in the %a form, so that some lie beyond the range;
 //   formen: every form a number may take: decimals with and without point
 //     and exponent, hexadecimal, separators, signs, the words and values too
 //     small for a double.
@@ -27,11 +30,13 @@ std::optional<Zeilenart> ZeilenartAusName(std::string_view name);
 
 class Eingaben {
  public:
-  explicit Eingaben(Zeilenart art, std::uint64_t saat = kStandardsaat);
+  // grenze is at least 1.
+  Eingaben(Zeilenart art, std::uint64_t grenze, std::uint64_t saat = kStandardsaat);
   // The next line, without its line feed.
   std::string Naechste();
 
  private:
   Zeilenart art;
+  std::uint64_t grenze;
   einUndAusgabe::intern::Splitmix64 erzeuger;
 };

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,11 @@ namespace {
 
 // Enough different lines that branch predictors cannot learn them.
 constexpr std::size_t kZeilen = 1 << 16;
+// The size of most numbers a console program shows.
+constexpr std::uint64_t kAlltagsgrenze = 100;
 
 std::vector<std::string> zeilen(Zeilenart art) {
-  Eingaben eingaben(art);
+  Eingaben eingaben(art, kAlltagsgrenze);
   std::vector<std::string> erg(kZeilen);
   for (std::string& zeile : erg) zeile = eingaben.Naechste();
   return erg;
@@ -40,13 +44,12 @@ BENCHMARK_CAPTURE(Umwandlung, realistisch, Zeilenart::Realistisch);
 BENCHMARK_CAPTURE(Umwandlung, langziffern, Zeilenart::Langziffern);
 BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Zeilenart::Hexadezimal);
 
-// The values of the realistic input between -100 and 100, the size of most
-// numbers a console program shows.
+// The values of the realistic input within the everyday bound.
 std::vector<double> alltagswerte() {
   std::vector<double> erg;
   for (const std::string& zeile : zeilen(Zeilenart::Realistisch)) {
     const auto wert = ZahlAusText(zeile);
-    if (wert && *wert >= -100 && *wert <= 100) erg.push_back(*wert);
+    if (wert && std::abs(*wert) <= static_cast<double>(kAlltagsgrenze)) erg.push_back(*wert);
   }
   return erg;
 }

@@ -12,7 +12,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Schlusstext.h"
 #include "Umleitung.h"
@@ -164,6 +168,47 @@ TEST(EinUndAusgabe, LeseBooleanInJederSchreibung) {
   for (const std::string& wort : falsch) EXPECT_FALSE(io.LeseBoolean()) << wort;
 }
 
+// EingabeZuEnde tells of the reading before it: the loop that reads first
+// and asks then takes the two values of "5\n7\n"; asked first, as Java's
+// hasNext is, it takes a third, the -1 of the reading that found the end.
+TEST(EinUndAusgabe, EingabeZuEndeNachDemLesenGefragt) {
+  struct Summe {
+    double summe = 0;
+    int anzahl = 0;
+  };
+  const auto erstLesen = [](const EinUndAusgabe& io) {
+    Summe s;
+    for (;;) {
+      const double wert = io.LeseDouble();
+      if (io.EingabeZuEnde()) break;
+      s.summe += wert;
+      ++s.anzahl;
+    }
+    return s;
+  };
+  const auto erstFragen = [](const EinUndAusgabe& io) {
+    Summe s;
+    while (!io.EingabeZuEnde()) {
+      s.summe += io.LeseDouble();
+      ++s.anzahl;
+    }
+    return s;
+  };
+  for (const auto& [schleife, summe, anzahl] :
+       {std::tuple{std::function<Summe(const EinUndAusgabe&)>(erstLesen), 12.0, 2},
+        std::tuple{std::function<Summe(const EinUndAusgabe&)>(erstFragen), 11.0, 3}}) {
+    // A first line, so that the reading before the loop found one, as none
+    // has found the end before a program's first reading.
+    Umleitung eingabe(STDIN_FILENO);
+    eingabe.Fuettere("Werte\n5\n7\n");
+    const EinUndAusgabe io = New();
+    EXPECT_EQ(io.LeseString(), "Werte");
+    const Summe s = schleife(io);
+    EXPECT_EQ(s.summe, summe);
+    EXPECT_EQ(s.anzahl, anzahl);
+  }
+}
+
 TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   Umleitung eingabe(STDIN_FILENO);
   eingabe.Fuettere("weiter\nnoch eine\n");
@@ -171,6 +216,48 @@ TEST(EinUndAusgabe, SchliessenSchreibtDenSchlusstextUndNimmtEineZeile) {
   EXPECT_EQ(FangeAusgabe([&] { io.Schliessen(); }), kSchluss);
   EXPECT_EQ(io.LeseString(), "noch eine");
   EXPECT_EQ(io.LeseString(), "");
+}
+
+// The writes a call makes: standard output is a socket that keeps the bounds
+// of each write (SOCK_SEQPACKET) while the call runs, standard input empty.
+std::vector<std::string> Schreibaufrufe(const std::function<void()>& aufruf) {
+  int enden[2];
+  EXPECT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, enden), 0);
+  Umleitung eingabe(STDIN_FILENO);
+  eingabe.Fuettere("");
+  const int gesichert = ::dup(STDOUT_FILENO);
+  ::dup2(enden[0], STDOUT_FILENO);
+  aufruf();
+  ::dup2(gesichert, STDOUT_FILENO);
+  ::close(gesichert);
+  ::close(enden[0]);
+  std::vector<std::string> geschrieben;
+  char puffer[1 << 16];
+  for (ssize_t n; (n = ::recv(enden[1], puffer, sizeof puffer, 0)) > 0;) {
+    geschrieben.emplace_back(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(enden[1]);
+  return geschrieben;
+}
+
+// Every output call hands its whole text to the system in one write, the
+// closing note of Schliessen too.
+TEST(EinUndAusgabe, JedeAusgabeIstEinSchreibaufruf) {
+  const EinUndAusgabe io = New();
+  const struct {
+    const char* name;
+    std::function<void()> aufruf;
+    std::string text;
+  } faelle[] = {
+      {"Ausgeben of a text", [&] { io.Ausgeben("Anna\n"); }, "Anna\n"},
+      {"Ausgeben of a number", [&] { io.Ausgeben(-42); }, "-42"},
+      {"FormatiertAusgeben", [&] { io.FormatiertAusgeben("%d|%5s|%c\n", 42, "Anna", 'x'); }, "42| Anna|x\n"},
+      {"einUndAusgabe::Ausgeben", [] { einUndAusgabe::Ausgeben("ohne Objekt"); }, "ohne Objekt"},
+      {"Schliessen", [&] { io.Schliessen(); }, kSchluss},
+  };
+  for (const auto& fall : faelle) {
+    EXPECT_EQ(Schreibaufrufe(fall.aufruf), std::vector<std::string>{fall.text}) << fall.name;
+  }
 }
 
 // FormatiertAusgeben on standard output: one text in one piece, and a format
