@@ -31,7 +31,10 @@ set(CPACK_VERBATIM_VARIABLES ON)
 # The source package is what git tracks: nothing of a build, of git itself
 # or of an editor.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build/" "/\\.cache/" "~$" "\\.swp$")
+# The patterns match whole paths, so each is anchored at the top folder: a
+# checkout that lies inside a folder named build is packed all the same.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" oben "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${oben}/\\.git(/|$)" "^${oben}/build/" "^${oben}/\\.cache/" "~$" "\\.swp$")
 
 set(CPACK_COMPONENT_PROGRAMM_DISPLAY_NAME "statistik")
 set(CPACK_COMPONENT_EINUNDAUSGABE_DISPLAY_NAME "EinUndAusgabe")
