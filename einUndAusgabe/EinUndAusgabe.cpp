@@ -89,12 +89,10 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
 void EinUndAusgabe::LegeZufallFest(std::uint64_t saat) const { einUndAusgabe::intern::LegeZufallFest(saat); }
 
 void EinUndAusgabe::Schliessen() const {
-  // One text, so that the note goes out in one write as every output does.
-  Ausgeben(
-      "\nDamit sich dieses Fenster nicht sofort schliesst"
-      "\nmuss anders als bei Ihrem Java-Programm die "
-      "\n<Return>-Taste zum Beenden und Schliessen des Fensters"
-      "\ngedrueckt werden.\n");
+  Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
+  Ausgeben("\nmuss anders als bei Ihrem Java-Programm die ");
+  Ausgeben("\n<Return>-Taste zum Beenden und Schliessen des Fensters");
+  Ausgeben("\ngedrueckt werden.\n");
   LeseString();
 }
 

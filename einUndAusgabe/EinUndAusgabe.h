@@ -21,8 +21,8 @@
 // its kind (a typed -1 from a line that is no number), EingabeZuEnde whether
 // it found the input at its end.
 //
-// Writing: every output call hands its whole text to the operating system
-// in one write before it returns; nothing is buffered, so a prompt without a
+// Writing: every call of Ausgeben and FormatiertAusgeben hands its whole
+// text to the operating system in one write before it returns; nothing is buffered, so a prompt without a
 // line break is on the screen before the next reading waits. When standard
 // output is a pipe whose reader has gone, the program gets the signal that
 // any program gets there (SIGPIPE), which ends it unless the program has
@@ -194,6 +194,8 @@ class EinUndAusgabe {
 
   // Writes a closing note, then waits for one line of input (the Return key),
   // so that a console window opened for the program stays open until then.
+  // The note is an empty line and four lines of text, written as four texts
+  // with Ausgeben, each starting with its line feed.
   // It returns at once when a file or pipe on standard input has ended; at a
   // terminal it waits for Return even after the end-of-input key ended an
   // earlier reading, as that key ends only the reading it came to.

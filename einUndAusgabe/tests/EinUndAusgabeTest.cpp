@@ -240,8 +240,8 @@ std::vector<std::string> Schreibaufrufe(const std::function<void()>& aufruf) {
   return geschrieben;
 }
 
-// Every output call hands its whole text to the system in one write, the
-// closing note of Schliessen too.
+// Every output call hands its whole text to the system in one write;
+// Schliessen writes its note as four texts, each with its own line feed first.
 TEST(EinUndAusgabe, JedeAusgabeIstEinSchreibaufruf) {
   const EinUndAusgabe io = New();
   const struct {
@@ -253,11 +253,16 @@ TEST(EinUndAusgabe, JedeAusgabeIstEinSchreibaufruf) {
       {"Ausgeben of a number", [&] { io.Ausgeben(-42); }, "-42"},
       {"FormatiertAusgeben", [&] { io.FormatiertAusgeben("%d|%5s|%c\n", 42, "Anna", 'x'); }, "42| Anna|x\n"},
       {"einUndAusgabe::Ausgeben", [] { einUndAusgabe::Ausgeben("ohne Objekt"); }, "ohne Objekt"},
-      {"Schliessen", [&] { io.Schliessen(); }, kSchluss},
   };
   for (const auto& fall : faelle) {
     EXPECT_EQ(Schreibaufrufe(fall.aufruf), std::vector<std::string>{fall.text}) << fall.name;
   }
+  const std::vector<std::string> vier = {"\nDamit sich dieses Fenster nicht sofort schliesst",
+                                         "\nmuss anders als bei Ihrem Java-Programm die ",
+                                         "\n<Return>-Taste zum Beenden und Schliessen des Fensters",
+                                         "\ngedrueckt werden.\n"};
+  EXPECT_EQ(vier[0] + vier[1] + vier[2] + vier[3], kSchluss);
+  EXPECT_EQ(Schreibaufrufe([&] { io.Schliessen(); }), vier);
 }
 
 // FormatiertAusgeben on standard output: one text in one piece, and a format
