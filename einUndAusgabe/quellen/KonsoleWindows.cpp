@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Without min and max as macros, which the SDK's headers define in C++ too.
+#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
