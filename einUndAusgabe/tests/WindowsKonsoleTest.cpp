@@ -147,6 +147,30 @@ TEST(WindowsKonsole, Utf8AlsUtf16) {
   }
 }
 
+// Every cut of a character of every length, as two writes and as one write
+// a byte: a four-byte one (the longest) cut 3 + 1 keeps three bytes between
+// the writes.
+TEST(WindowsKonsole, ZeichenJederLaengeGeteilt) {
+  const struct {
+    std::string utf8;
+    std::u16string utf16;
+  } zeichen[] = {
+      {reinterpret_cast<const char*>(u8"ä"), u"ä"},
+      {reinterpret_cast<const char*>(u8"€"), u"€"},
+      {reinterpret_cast<const char*>(u8"😀"), u"😀"},
+      {reinterpret_cast<const char*>(u8"􏿿"), u"􏿿"},
+  };
+  for (const auto& fall : zeichen) {
+    for (std::size_t schnitt = 1; schnitt < fall.utf8.size(); ++schnitt) {
+      Konsole konsole;
+      konsole.gibAus(std::string_view(fall.utf8).substr(0, schnitt));
+      EXPECT_EQ(alsHex(konsole.kernel.bildschirm), "") << "cut after " << schnitt << " of " << fall.utf8.size() << " bytes";
+      konsole.gibAus(std::string_view(fall.utf8).substr(schnitt));
+      EXPECT_EQ(alsHex(konsole.kernel.bildschirm), alsHex(fall.utf16)) << "cut after " << schnitt << " of " << fall.utf8.size() << " bytes";
+    }
+  }
+}
+
 // Encoders from the definitions, for random characters of every length.
 std::string utf8Von(char32_t zeichen) {
   const auto b = [](char32_t wert) { return static_cast<char>(wert); };
