@@ -352,4 +352,30 @@ TEST(WindowsKonsole, ScheiterndeLeseaufrufe) {
   EXPECT_EQ(kaputt.kernel.leseaufrufe, 1u);
 }
 
+// Ctrl-Z ends the input only at the start of a line: in a typed line longer
+// than one read, a read that begins with it gets it as a character.
+TEST(WindowsKonsole, StrgZMittenInDerZeileUeberLesevorgaengeHinweg) {
+  Konsole konsole;
+  konsole.kernel.eingaben = {u"0123456789\x1a" u"bc\r\n", u"\x1a\r\n"};
+  char puffer[30];  // room for 10 units a read
+  std::string angekommen;
+  for (std::ptrdiff_t gelesen; (gelesen = konsole.lies(puffer)) > 0;) angekommen.append(puffer, static_cast<std::size_t>(gelesen));
+  EXPECT_EQ(angekommen, "0123456789\x1a" "bc\r\n");
+  EXPECT_EQ(konsole.kernel.leseaufrufe, 3u);
+}
+
+// The loop takes a span of any size: the largest read, a full block of
+// three-byte characters after a high surrogate that no low one follows,
+// fills the read's own buffer to its last byte.
+TEST(WindowsKonsole, GroessterLesevorgang) {
+  Konsole konsole;
+  konsole.kernel.eingaben = {u"\xD83D", std::u16string(konsole::kKonsolenblock, u'€')};
+  std::vector<char> puffer(5 * konsole::kKonsolenblock);
+  std::string erwartet = reinterpret_cast<const char*>(u8"\uFFFD");
+  for (std::size_t i = 0; i < konsole::kKonsolenblock; ++i) erwartet += reinterpret_cast<const char*>(u8"€");
+  const std::ptrdiff_t gelesen = konsole.lies(puffer);
+  ASSERT_EQ(gelesen, static_cast<std::ptrdiff_t>(erwartet.size()));
+  EXPECT_TRUE(std::string(puffer.data(), erwartet.size()) == erwartet);
+}
+
 }  // namespace
