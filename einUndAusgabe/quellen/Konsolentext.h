@@ -33,6 +33,8 @@ class Utf8Zerleger {
   std::size_t Schliesse(char16_t* ziel);
 
   bool HatRest() const { return restLaenge != 0; }
+  // The bytes kept, as they came.
+  std::string_view Rest() const { return {rest, restLaenge}; }
 
  private:
   char rest[kUtf8Rest] = {};
