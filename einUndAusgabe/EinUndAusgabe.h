@@ -56,8 +56,9 @@
 // "Jürgen" arrives as its UTF-8 bytes, so that name == "Jürgen" holds. A
 // character whose bytes are written in several calls shows whole; bytes that
 // are no UTF-8 show as U+FFFD. Widths, precisions and the line limit still
-// count bytes of UTF-8. Pipes, files and NUL are not converted: there the
-// bytes are the program's, as on Linux.
+// count bytes of UTF-8. Output redirected to the console (>CON, >>CON,
+// >CONOUT$) is converted as the console is. Pipes, files and NUL are not
+// converted: there the bytes are the program's, as on Linux.
 //
 // Do not mix these operations with std::cin or std::cout (or scanf and
 // printf) in one program: the library reads standard input ahead in blocks,
@@ -71,7 +72,8 @@
 // <type_traits>), so that a program's own globals such as y1 or gamma, and
 // with using namespace std names such as count or array, stay free; and
 // every name in them holds a small letter, so that a macro written in
-// capitals (#define N 10) before the include cannot touch them. The names in
+// capitals (#define N 10) before the include cannot touch them, nor can the
+// macros of <windows.h> (min and max among them) included before. The names in
 // einUndAusgabe::intern and the headers in <einUndAusgabe/intern/> are the
 // library's own and may change; a program uses what is described here.
 #pragma once
