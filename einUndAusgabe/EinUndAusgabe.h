@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // EinUndAusgabe: console input and output for small programs, as plain as in
-// a first Java course. Needs C++20 (g++ and clang++: -std=c++20).
+// a first Java course. Needs C++20 (g++ and clang++: -std=c++20, cl and
+// clang-cl: /std:c++20).
 //
 //   #include <einUndAusgabe/EinUndAusgabe.h>
 //
@@ -80,7 +81,7 @@
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
 // One message, and none of the errors that the rest would give.
-#error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
+#error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
 // Only what the interface needs (see above).
