@@ -63,6 +63,11 @@ if(EINUNDAUSGABE_HAT_FROM_CHARS AND EINUNDAUSGABE_DOUBLE_GENAU AND NOT EINUNDAUS
   set(EINUNDAUSGABE_RUNDUNG RundungStandard.cpp)
 elseif(EINUNDAUSGABE_HAT_STRTOD_L)
   set(EINUNDAUSGABE_RUNDUNG RundungErsatz.cpp)
+elseif(MSVC AND EINUNDAUSGABE_HAT_FROM_CHARS)
+  # MSVC's runtime names them _strtod_l and _create_locale; its standard
+  # library has had std::from_chars since Visual Studio 2019.
+  message(FATAL_ERROR "Converting numbers without std::from_chars needs strtod_l, strtof_l and newlocale, which MSVC's "
+                      "runtime lacks: configure without EINUNDAUSGABE_OHNE_FROM_CHARS, and its std::from_chars rounds them")
 else()
   message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l and strtof_l")
 endif()
