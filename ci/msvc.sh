@@ -10,7 +10,9 @@
 # program byte for byte against the Linux build on the README's example
 # session and 20,000 random values in every form, each from a file and a
 # pipe; the DLLs it needs; its one manifest; its header stamped with a hash
-# of its contents, not the time. Tests the work tree.
+# of its contents, not the time; and a learner's project that takes the
+# library with FetchContent and sets no C++ standard itself, as most do, where
+# MSVC's compilers start at C++14. Tests the work tree.
 # Needs the packages clang-22 lld-22 llvm-14 libwine-dev wine wine64 and
 # binutils-mingw-w64-x86-64.
 . "$(dirname "$0")/gemeinsam.sh"
@@ -46,3 +48,17 @@ if ! x86_64-w64-mingw32-objdump -p "$programm" | grep -q 'reproducible build fil
   exit 1
 fi
 echo "statistik.exe needs the runtime's DLLs and Windows' alone, carries one manifest and no time stamp"
+
+echo "a learner's project with FetchContent:"
+arbeitsbaum "$ablage/arbeitsbaum"
+tar -czf "$ablage/einUndAusgabe.tar.gz" -C "$ablage/arbeitsbaum" --exclude=.git .
+cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/msvc-abi-x86_64.cmake" -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" \
+  >"$ablage/fetchcontent.log" 2>&1 && cmake --build "$ablage/fetchcontent" >>"$ablage/fetchcontent.log" 2>&1 ||
+  { tail -n 30 "$ablage/fetchcontent.log"; exit 1; }
+antwort=$(printf '7\n' | ci/unter-wine.sh "$ablage/fetchcontent/raten.exe")
+if [ "$antwort" != "Zahl: 7 ist ungerade." ]; then
+  echo "the learner's program built with FetchContent wrote \"$antwort\"" >&2
+  exit 1
+fi
+echo "FetchContent: the library built for the MSVC ABI with the learner's program, which runs"
