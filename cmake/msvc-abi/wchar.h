@@ -1,9 +1,9 @@
-/* SPDX-License-Identifier: MIT */
-/* The C runtime's mbstate_t as Visual Studio's runtime lays it out, an
-   8-byte struct, where Wine's headers make it an int: msvcp140 exports its
-   codecvt<wchar_t, char, mbstate_t> for the struct, which GoogleTest's file
-   names need. Wine's declarations of the functions that take one are
-   renamed out of the way and declared again with the struct. */
+// SPDX-License-Identifier: MIT
+// The C runtime's mbstate_t as Visual Studio's runtime lays it out, an
+// 8-byte struct, where Wine's headers make it an int: msvcp140 exports its
+// codecvt<wchar_t, char, mbstate_t> for the struct, which GoogleTest's file
+// names need. Wine's declarations of the functions that take one are renamed
+// out of the way and declared again with the struct.
 #pragma once
 #define mbstate_t __wine_mbstate_t
 #define mbrlen __wine_mbrlen
