@@ -62,11 +62,22 @@ list(TRANSFORM koepfe PREPEND "-imsvc ")
 list(JOIN koepfe " " koepfe)
 set(gemeinsam "--target=x86_64-pc-windows-msvc -fms-compatibility-version=19.51 /GS- /X ${koepfe} -DWINE_UNICODE_NATIVE")
 
-# The setup, once per build folder: the kit's import libraries and start-up
-# code; the tables of std::to_chars that Visual Studio's runtime keeps in its
-# DLL and Wine's lacks (made by tabellen.py); what the runtime's static part
-# adds beside the kit's start-up code (laufzeit.cpp).
-if(NOT EXISTS "${bau}/laufzeit.obj")
+# The setup, once per build folder and again when its sources change: the
+# kit's import libraries and start-up code; the tables of std::to_chars that
+# Visual Studio's runtime keeps in its DLL and Wine's lacks (made by
+# tabellen.py); what the runtime's static part adds beside the kit's
+# start-up code (laufzeit.cpp).
+set(stand "")
+foreach(datei "${kit}/einrichten.sh" "${kit}/crt/crt0.cpp" ${CMAKE_CURRENT_LIST_FILE} "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/tabellen.py"
+    "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/laufzeit.cpp" "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/wchar.h")
+  file(SHA256 "${datei}" pruefsumme)
+  string(APPEND stand "${pruefsumme}\n")
+endforeach()
+set(bisher "")
+if(EXISTS "${bau}/stand")
+  file(READ "${bau}/stand" bisher)
+endif()
+if(NOT bisher STREQUAL stand)
   execute_process(COMMAND "${kit}/einrichten.sh" "${bau}" RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE meldungen)
   if(status EQUAL 0)
     execute_process(COMMAND "${STATISTIK_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/tabellen.py" "${bau}/xcharconv_tabellen.cpp"
@@ -83,6 +94,7 @@ if(NOT EXISTS "${bau}/laufzeit.obj")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "The setup of the stand-in for Visual Studio's toolchain failed:\n${meldungen}")
   endif()
+  file(WRITE "${bau}/stand" "${stand}")
 endif()
 
 set(CMAKE_C_FLAGS_INIT "${gemeinsam}")
