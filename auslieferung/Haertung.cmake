@@ -4,9 +4,12 @@
 # library's string and memory functions, and on ELF systems a relocation
 # table that is made read-only at start-up. On Windows the linker's ASLR,
 # DEP and high-entropy flags are on by default and are asked for anyway.
-# Each option is used only where the toolchain takes it. Included before the
-# targets, which take these options.
+# Each option is used only where the toolchain takes it; MSVC's compiler and
+# linker take theirs in their own words, and its C runtime has no checked
+# variants of that kind. Included before the targets, which take these
+# options.
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(${PROJECT_SOURCE_DIR}/cmake/Linkeroption.cmake)
 
 if(NOT STATISTIK_HAERTUNG)
@@ -14,6 +17,26 @@ if(NOT STATISTIK_HAERTUNG)
 endif()
 
 set(optimiert "$<NOT:$<CONFIG:Debug>>")
+if(MSVC)
+  # The stack protector (cl's default) needs the runtime's static part, which
+  # a program linked with it shows.
+  set(CMAKE_REQUIRED_FLAGS /GS)
+  check_cxx_source_compiles([[
+int main(int anzahl, char** argumente) {
+  char feld[64] = {};
+  for (int i = 0; i < 63 && argumente[0][i] != 0; ++i) feld[i] = argumente[0][i];
+  return feld[anzahl % 64];
+}]] STATISTIK_KANN_GS)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(STATISTIK_KANN_GS)
+    add_compile_options("$<${optimiert}:/GS>")
+  else()
+    message(STATUS "No stack protector: the C runtime lacks the support of /GS")
+  endif()
+  statistik_linkeroption(STATISTIK_KANN_ASLR "/DYNAMICBASE,/NXCOMPAT,/HIGHENTROPYVA")
+  return()
+endif()
+
 check_cxx_compiler_flag(-fstack-protector-strong STATISTIK_KANN_STACK_PROTECTOR)
 if(STATISTIK_KANN_STACK_PROTECTOR)
   add_compile_options("$<${optimiert}:-fstack-protector-strong>")

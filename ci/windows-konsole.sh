@@ -6,8 +6,12 @@
 # must show "Größe: äöüß ÄÖÜ €" at code page 850 and at 65001, get the typed
 # "Jürgen äöüß ÄÖÜ €" as its 27 bytes of UTF-8, show a word written byte by
 # byte whole, take Ctrl-Z and Return as the end of input, and leave the
-# console's code page as it was. Keys are typed with WriteConsoleInputW and
-# the screen is read with ReadConsoleOutputCharacterW, by two small helper
+# console's code page as it was; all of that also with its output
+# redirected to CON, >>CON and CONOUT$, a console opened for writing alone,
+# which GetConsoleMode refuses. What its standard handles are it asks once
+# each, not at every write: Wine's trace of its calls (WINEDEBUG=+relay)
+# counts GetConsoleMode. Keys are typed with WriteConsoleInputW and the
+# screen is read with ReadConsoleOutputCharacterW, by two small helper
 # programs (ci/konsole/). Into a file and a pipe the same program writes the
 # bytes of its source unchanged. Tests the work tree.
 . "$(dirname "$0")/gemeinsam.sh"
@@ -31,19 +35,36 @@ bytes=$(printf '%s' "$name" | od -An -tx1 | tr -d ' \n')
 anzahl=$(printf '%s' "$name" | wc -c)
 printf '%s\r\032\r' "$name" >"$ablage/tasten.txt"
 
+# The program at the console as it is and redirected to it, each time with
+# the keys typed anew; the last time under Wine's trace of its calls.
+laeufe=4
 for seite in 850 65001; do
-  rm -f "$ablage/schirm.txt" "$ablage/chcp.txt"
+  rm -f "$ablage/schirm.txt" "$ablage/chcp.txt" "$ablage/aufrufe.txt"
   # Every line of the batch file is ASCII: cmd reads it in the console's code page.
-  printf '@echo off\r\nchcp %s >nul\r\ntippe.exe tasten.txt\r\numlaute.exe\r\nbildschirm.exe schirm.txt\r\nchcp >chcp.txt\r\n' \
-    "$seite" >"$ablage/lauf.bat"
-  (cd "$ablage" && "$oben/ci/amterminal.py" 120 "$ablage/terminal-$seite.txt" wine cmd /c lauf.bat)
+  {
+    printf '@echo off\r\nchcp %s >nul\r\n' "$seite"
+    printf 'tippe.exe tasten.txt\r\numlaute.exe\r\n'
+    printf 'tippe.exe tasten.txt\r\numlaute.exe > CON\r\n'
+    printf 'tippe.exe tasten.txt\r\numlaute.exe >> CON\r\n'
+    printf 'tippe.exe tasten.txt\r\nset WINEDEBUG=+relay\r\numlaute.exe > CONOUT$\r\nset WINEDEBUG=-all\r\n'
+    printf 'bildschirm.exe schirm.txt\r\nchcp >chcp.txt\r\n'
+  } >"$ablage/lauf.bat"
+  # Wine writes its trace to its standard error, beside the console's screen.
+  (cd "$ablage" && "$oben/ci/amterminal.py" 240 "$ablage/terminal-$seite.txt" sh -c 'wine cmd /c lauf.bat 2>aufrufe.txt')
   fehler=0
   for zeile in 'Größe: äöüß ÄÖÜ €' "$anzahl Bytes: $bytes" 'Größe €' 'Ende: true'; do
-    if ! grep -qxF "$zeile" "$ablage/schirm.txt"; then
-      echo "code page $seite: the screen does not show the line \"$zeile\"" >&2
+    gezeigt=$(grep -cxF "$zeile" "$ablage/schirm.txt" || true)
+    if [ "$gezeigt" -ne $laeufe ]; then
+      echo "code page $seite: the screen shows the line \"$zeile\" $gezeigt times, not $laeufe (at the console, to CON, >>CON, CONOUT$)" >&2
       fehler=1
     fi
   done
+  fragen=$(grep -c 'Call KERNEL32.GetConsoleMode' "$ablage/aufrufe.txt" || true)
+  schreiben=$(grep -c 'Call KERNEL32.WriteConsoleW' "$ablage/aufrufe.txt" || true)
+  if [ "$fragen" -gt 2 ] || [ "$schreiben" -lt 30 ]; then
+    echo "code page $seite: $fragen times GetConsoleMode for $schreiben writes with WriteConsoleW, not once for each of its two handles" >&2
+    fehler=1
+  fi
   if ! grep -q "$seite" "$ablage/chcp.txt"; then
     echo "code page $seite: afterwards chcp says $(cat "$ablage/chcp.txt")" >&2
     fehler=1
@@ -53,7 +74,7 @@ for seite in 850 65001; do
     cat "$ablage/schirm.txt" >&2
     exit 1
   fi
-  echo "code page $seite: the screen shows every umlaut and €, $anzahl bytes of UTF-8 arrived, Ctrl-Z ended the input, and chcp still says $seite"
+  echo "code page $seite: the screen shows every umlaut and €, at the console and redirected to it, $anzahl bytes of UTF-8 arrived, Ctrl-Z ended the input, GetConsoleMode came $fragen times for $schreiben writes, and chcp still says $seite"
 done
 
 # A pipe and a file are not converted: the bytes of the source, unchanged.

@@ -27,8 +27,18 @@ endif()
 # the compiler's runtime and starts without loading and relocating shared
 # libraries. macOS links nothing statically; there programs stay dynamic. A
 # static PIE is a kind of ELF file; MinGW's linker takes the option for PE
-# files and ignores it.
-if(STATISTIK_STATISCH)
+# files and ignores it. MSVC names the runtime to link instead.
+if(STATISTIK_STATISCH AND MSVC)
+  # MSVC links its runtime statically with /MT (/MTd in Debug). A runtime
+  # chosen already, by the toolchain or the one who configures, stays.
+  if(CMAKE_MSVC_RUNTIME_LIBRARY MATCHES "DLL")
+    message(FATAL_ERROR "STATISTIK_STATISCH asks for the static runtime (/MT), but CMAKE_MSVC_RUNTIME_LIBRARY is "
+                        "${CMAKE_MSVC_RUNTIME_LIBRARY}: configure with -DSTATISTIK_STATISCH=OFF, or without that runtime")
+  endif()
+  if(NOT DEFINED CMAKE_MSVC_RUNTIME_LIBRARY)
+    set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  endif()
+elseif(STATISTIK_STATISCH)
   if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     check_linker_flag(CXX -static-pie STATISTIK_KANN_STATIC_PIE)
   endif()

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Konsole.h"
+#include "Uebersetzer.h"
 #include "Zahl.h"
 #include "Zahltext.h"
 #include "Zeilenleser.h"
@@ -24,7 +25,7 @@ constexpr std::int64_t kGanzzahlFehlwert = -1;
 // is never destroyed, so that a reading from a global's destructor works too.
 constinit Zeilenleser* leser = nullptr;
 
-[[gnu::noinline]] Zeilenleser* macheLeser() { return new Zeilenleser(LeseStandardeingabe); }
+EINUNDAUSGABE_NICHT_EINGEBETTET Zeilenleser* macheLeser() { return new Zeilenleser(LeseStandardeingabe); }
 
 Zeilenleser& standardeingabe() {
   if (leser == nullptr) [[unlikely]] leser = macheLeser();

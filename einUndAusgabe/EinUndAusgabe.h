@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // EinUndAusgabe: console input and output for small programs, as plain as in
-// a first Java course. Needs C++20 (g++ and clang++: -std=c++20).
+// a first Java course. Needs C++20 (g++ and clang++: -std=c++20, cl and
+// clang-cl: /std:c++20).
 //
 //   #include <einUndAusgabe/EinUndAusgabe.h>
 //
@@ -56,8 +57,9 @@
 // "Jürgen" arrives as its UTF-8 bytes, so that name == "Jürgen" holds. A
 // character whose bytes are written in several calls shows whole; bytes that
 // are no UTF-8 show as U+FFFD. Widths, precisions and the line limit still
-// count bytes of UTF-8. Pipes, files and NUL are not converted: there the
-// bytes are the program's, as on Linux.
+// count bytes of UTF-8. Output redirected to the console (>CON, >>CON,
+// >CONOUT$) is converted as the console is. Pipes, files and NUL are not
+// converted: there the bytes are the program's, as on Linux.
 //
 // Do not mix these operations with std::cin or std::cout (or scanf and
 // printf) in one program: the library reads standard input ahead in blocks,
@@ -71,14 +73,15 @@
 // <type_traits>), so that a program's own globals such as y1 or gamma, and
 // with using namespace std names such as count or array, stay free; and
 // every name in them holds a small letter, so that a macro written in
-// capitals (#define N 10) before the include cannot touch them. The names in
+// capitals (#define N 10) before the include cannot touch them, nor can the
+// macros of <windows.h> (min and max among them) included before. The names in
 // einUndAusgabe::intern and the headers in <einUndAusgabe/intern/> are the
 // library's own and may change; a program uses what is described here.
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
 // One message, and none of the errors that the rest would give.
-#error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
+#error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
 // Only what the interface needs (see above).

@@ -60,7 +60,7 @@
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
-#error "EinUndAusgabe needs C++20: compile with -std=c++20 (CMake: target_compile_features(... cxx_std_20))"
+#error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
 #include <cstddef>

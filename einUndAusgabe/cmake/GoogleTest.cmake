@@ -6,9 +6,37 @@
 if(EINUNDAUSGABE_GOOGLETEST_QUELLEN)
   if(NOT TARGET gtest_main)
     set(INSTALL_GTEST OFF)
-    add_subdirectory("${EINUNDAUSGABE_GOOGLETEST_QUELLEN}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
-    # Not our code: its warnings are not ours to turn into errors.
+    # Not our code: its warnings, in its sources and its headers, are not ours
+    # to turn into errors.
+    add_subdirectory("${EINUNDAUSGABE_GOOGLETEST_QUELLEN}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    # For MSVC it makes them errors itself and asks for the stack protector
+    # (-WX, -GS): the build's own choices, which it keeps here.
+    foreach(ziel gtest gtest_main)
+      get_target_property(optionen ${ziel} COMPILE_FLAGS)
+      if(optionen)
+        string(REGEX REPLACE "(^| )[-/](WX|GS)( |$)" " " optionen "${optionen}")
+        string(REGEX REPLACE "(^| )[-/](WX|GS)( |$)" " " optionen "${optionen}")
+        set_target_properties(${ziel} PROPERTIES COMPILE_FLAGS "${optionen}")
+      endif()
+    endforeach()
+    # It catches structured exceptions where the Windows headers have their
+    # GetExceptionCode, as not every stand-in for Visual Studio's have.
+    if(MSVC)
+      include(CheckCXXSourceCompiles)
+      check_cxx_source_compiles([[
+#include <windows.h>
+int main() {
+  __try {
+    return 0;
+  } __except (GetExceptionCode() != 0) {
+    return 1;
+  }
+}]] EINUNDAUSGABE_HAT_SEH)
+      if(NOT EINUNDAUSGABE_HAT_SEH)
+        target_compile_definitions(gtest PUBLIC GTEST_HAS_SEH=0)
+      endif()
+    endif()
   endif()
   # Newer sources name it themselves.
   if(NOT TARGET GTest::gtest_main)

@@ -1,7 +1,14 @@
 # SPDX-License-Identifier: MIT
 # What the platform offers the library, found by trying it at configure time
-# rather than guessed from the system's name.
+# rather than guessed from the system's name. Every probe is built as C++20,
+# as the library is, whatever the project around it asks for: some compilers
+# default to C++14 (MSVC's among them), where <charconv> holds no
+# floating point.
 include(CheckCXXSourceCompiles)
+if(DEFINED CMAKE_CXX_STANDARD)
+  set(einUndAusgabe_standard_davor "${CMAKE_CXX_STANDARD}")
+endif()
+set(CMAKE_CXX_STANDARD 20)
 
 # The console: POSIX read, write and poll where they are, else the standard
 # handles of Windows, with the console's own calls for UTF-16.
@@ -63,6 +70,11 @@ if(EINUNDAUSGABE_HAT_FROM_CHARS AND EINUNDAUSGABE_DOUBLE_GENAU AND NOT EINUNDAUS
   set(EINUNDAUSGABE_RUNDUNG RundungStandard.cpp)
 elseif(EINUNDAUSGABE_HAT_STRTOD_L)
   set(EINUNDAUSGABE_RUNDUNG RundungErsatz.cpp)
+elseif(MSVC AND EINUNDAUSGABE_HAT_FROM_CHARS)
+  # MSVC's runtime names them _strtod_l and _create_locale; its standard
+  # library has had std::from_chars since Visual Studio 2019.
+  message(FATAL_ERROR "Converting numbers without std::from_chars needs strtod_l, strtof_l and newlocale, which MSVC's "
+                      "runtime lacks: configure without EINUNDAUSGABE_OHNE_FROM_CHARS, and its std::from_chars rounds them")
 else()
   message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l and strtof_l")
 endif()
@@ -73,15 +85,12 @@ message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, 
 # there the library finds its digits through streams in the C locale. Found
 # by writing the long double next above 1, which such a library writes as "1";
 # a build for another system, which cannot run the check, trusts to_chars.
-# The check is built as C++20, as the library is (to_chars of floating point
-# needs C++17, and some compilers default to C++14).
 include(CheckCXXSourceRuns)
 function(einUndAusgabe_to_chars_lang_genau ergebnis)
   if(CMAKE_CROSSCOMPILING)
     set(${ergebnis} ON PARENT_SCOPE)
     return()
   endif()
-  set(CMAKE_CXX_STANDARD 20)
   check_cxx_source_runs([[
 #include <charconv>
 #include <cmath>
@@ -97,3 +106,9 @@ einUndAusgabe_to_chars_lang_genau(EINUNDAUSGABE_TO_CHARS_LANG_GENAU)
 # do; with MinGW it is libssp, which -fstack-protector brings at link time).
 check_cxx_source_compiles([[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]]
   EINUNDAUSGABE_STACK_PROTECTOR_IN_LIBC)
+
+if(DEFINED einUndAusgabe_standard_davor)
+  set(CMAKE_CXX_STANDARD "${einUndAusgabe_standard_davor}")
+else()
+  unset(CMAKE_CXX_STANDARD)
+endif()

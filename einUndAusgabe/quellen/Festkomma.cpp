@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "Uebersetzer.h"
+
 namespace einUndAusgabe {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kNachkommastellen = 6;
 static_assert(kFestkommaLaenge == 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kNachkommastellen);
 
 // Everything the integer path does not take, out of its way.
-[[gnu::noinline]] char* mitToChars(char* ziel, double wert) {
+EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, double wert) {
   return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, kNachkommastellen).ptr;
 }
 
@@ -78,7 +80,7 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
   return ziel + kNachkommastellen;
 }
 
-[[gnu::noinline]] char* mitToChars(char* ziel, std::uint64_t ganz) {
+EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, std::uint64_t ganz) {
   return std::to_chars(ziel, ziel + kFestkommaLaenge, ganz).ptr;
 }
 

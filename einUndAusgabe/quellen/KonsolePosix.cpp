@@ -6,6 +6,7 @@
 #include "Konsole.h"
 #include "Konsolenschleifen.h"
 #include "SystemPosix.h"
+#include "Uebersetzer.h"
 
 namespace einUndAusgabe::intern {
 namespace {
@@ -15,7 +16,7 @@ struct Systemaufrufe {
   std::ptrdiff_t schreibe(const char* text, std::size_t laenge) { return ::write(STDOUT_FILENO, text, laenge); }
   int fehler() { return errno; }
   // Rarely needed, and kept out of the loops so that they need no room for it.
-  [[gnu::noinline]] void warte(bool schreiben) {
+  EINUNDAUSGABE_NICHT_EINGEBETTET void warte(bool schreiben) {
     pollfd abfrage{schreiben ? STDOUT_FILENO : STDIN_FILENO, static_cast<short>(schreiben ? POLLOUT : POLLIN), 0};
     ::poll(&abfrage, 1, -1);
   }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
+// Without min and max as macros, which the SDK's headers define in C++ too.
+#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include <cstdint>
 
 #include "Konsole.h"
 #include "Konsolenschleifen.h"
@@ -9,7 +13,8 @@
 namespace einUndAusgabe::intern {
 namespace {
 
-static_assert(konsole::kWindowsRohrZu == ERROR_BROKEN_PIPE && konsole::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED);
+static_assert(konsole::kWindowsRohrZu == ERROR_BROKEN_PIPE && konsole::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED &&
+              konsole::kWindowsKeinHandle == ERROR_INVALID_HANDLE);
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 // Reads and writes go to the standard handles themselves, past the C
@@ -18,13 +23,17 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t));
 // every call fail.
 struct Systemaufrufe {
   static bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
-  static bool istKonsole(HANDLE handle) {
+  static konsole::Handleart art(HANDLE handle) {
     DWORD modus = 0;
-    return gueltig(handle) && ::GetConsoleMode(handle, &modus);
+    if (!gueltig(handle)) return konsole::Handleart::Bytes;
+    if (::GetConsoleMode(handle, &modus)) return konsole::Handleart::Konsole;
+    return ::GetFileType(handle) == FILE_TYPE_CHAR ? konsole::Handleart::Zeichengeraet : konsole::Handleart::Bytes;
   }
 
-  bool eingabeIstKonsole() { return istKonsole(::GetStdHandle(STD_INPUT_HANDLE)); }
-  bool ausgabeIstKonsole() { return istKonsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+  std::uintptr_t eingabeHandle() { return reinterpret_cast<std::uintptr_t>(::GetStdHandle(STD_INPUT_HANDLE)); }
+  std::uintptr_t ausgabeHandle() { return reinterpret_cast<std::uintptr_t>(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+  konsole::Handleart artDerEingabe() { return art(::GetStdHandle(STD_INPUT_HANDLE)); }
+  konsole::Handleart artDerAusgabe() { return art(::GetStdHandle(STD_OUTPUT_HANDLE)); }
 
   bool lies(char* ziel, unsigned long anzahl, unsigned long& gelesen) {
     const HANDLE eingabe = ::GetStdHandle(STD_INPUT_HANDLE);

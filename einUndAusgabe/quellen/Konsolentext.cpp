@@ -16,7 +16,7 @@ struct Anfang {
   unsigned char zweitesBis = 0xBF;
 };
 
-Anfang anfangVon(unsigned char byte) {
+constexpr Anfang anfangVon(unsigned char byte) {
   if (byte < 0x80) return {1};
   if (byte >= 0xC2 && byte <= 0xDF) return {2};
   if (byte == 0xE0) return {3, 0xA0, 0xBF};
@@ -27,6 +27,18 @@ Anfang anfangVon(unsigned char byte) {
   if (byte >= 0xF1 && byte <= 0xF3) return {4};
   return {};
 }
+
+// A sequence this table starts fits the bytes looked at, and less its last
+// byte the rest kept between calls.
+constexpr std::size_t laengsteSequenz() {
+  std::size_t laengste = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const std::size_t laenge = anfangVon(static_cast<unsigned char>(byte)).laenge;
+    if (laenge > laengste) laengste = laenge;
+  }
+  return laengste;
+}
+static_assert(laengsteSequenz() == kUtf8Laengste && kUtf8Rest >= laengsteSequenz() - 1);
 
 // How many bytes from the front of a sequence are well formed, up to its
 // length or the end of the bytes: the maximal subpart.
@@ -96,8 +108,8 @@ std::size_t Utf8Zerleger::Wandle(std::string_view text, char16_t* ziel) {
   std::size_t einheiten = 0;
   std::size_t stelle = 0;
   while (stelle < gesamt) {
-    unsigned char sequenz[4];
-    const std::size_t blick = gesamt - stelle < 4 ? gesamt - stelle : 4;
+    unsigned char sequenz[kUtf8Laengste];
+    const std::size_t blick = gesamt - stelle < kUtf8Laengste ? gesamt - stelle : kUtf8Laengste;
     for (std::size_t i = 0; i < blick; ++i) sequenz[i] = byteBei(stelle + i);
     const Anfang anfang = anfangVon(sequenz[0]);
     const std::size_t gut = anfang.laenge == 0 ? 1 : gueltigeBytes(sequenz, blick, anfang);

@@ -13,9 +13,11 @@ namespace einUndAusgabe::intern::konsole {
 
 inline constexpr char16_t kErsatzzeichen = 0xFFFD;
 
-// The longest UTF-8 sequence, less its last byte: what one call may leave
-// for the next.
-inline constexpr std::size_t kUtf8Rest = 3;
+// The longest UTF-8 sequence, of a character up to U+10FFFF (Unicode's
+// table 3-7), and that less its last byte: what one call may leave for the
+// next.
+inline constexpr std::size_t kUtf8Laengste = 4;
+inline constexpr std::size_t kUtf8Rest = kUtf8Laengste - 1;
 
 // UTF-8 into UTF-16 across writes: a sequence that the end of one text cuts
 // off waits for the next text, which completes it or shows it as U+FFFD.
@@ -31,6 +33,8 @@ class Utf8Zerleger {
   std::size_t Schliesse(char16_t* ziel);
 
   bool HatRest() const { return restLaenge != 0; }
+  // The bytes kept, as they came.
+  std::string_view Rest() const { return {rest, restLaenge}; }
 
  private:
   char rest[kUtf8Rest] = {};

@@ -4,11 +4,13 @@
 // file or NUL takes and gives bytes (ReadFile, WriteFile), byte for byte; a
 // console takes and gives UTF-16 (ReadConsoleW, WriteConsoleW), which this
 // carries to and from the UTF-8 of the program, whatever the console's code
-// page, without changing it.
+// page, without changing it. What a standard handle is costs the console a
+// round trip to ask, and is asked once per handle.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -20,6 +22,7 @@ namespace einUndAusgabe::intern::konsole {
 
 inline constexpr unsigned long kWindowsRohrZu = 109;       // ERROR_BROKEN_PIPE
 inline constexpr unsigned long kWindowsAbgebrochen = 995;  // ERROR_OPERATION_ABORTED
+inline constexpr unsigned long kWindowsKeinHandle = 6;     // ERROR_INVALID_HANDLE
 // ReadFile and WriteFile take a 32-bit count; larger requests are split.
 inline constexpr std::size_t kWindowsGroessterAuftrag = std::size_t{1} << 30;
 // UTF-16 units per console call: a console line is far shorter, and the
@@ -28,11 +31,27 @@ inline constexpr std::size_t kKonsolenblock = 4'096;
 // The end-of-input key of a Windows console: Ctrl-Z at the start of a line.
 inline constexpr char16_t kStrgZ = 0x1A;
 
-// What the console keeps between calls, for the whole process: the start of
-// a character whose end has not been written yet, a high surrogate whose low
-// one has not been read yet, bytes of a reading that did not fit its
-// buffer, and whether the next reading starts a line.
+// What a standard handle is: a console; a character device that may be one
+// (GetConsoleMode refuses a console opened for writing alone, as it needs
+// read access, and refuses NUL); or what takes and gives bytes (a pipe, a
+// file, no handle).
+enum class Handleart : unsigned char { Konsole, Zeichengeraet, Bytes };
+
+// What is known of a standard handle: the one last seen, and what it is.
+struct Handlewissen {
+  std::uintptr_t handle = 0;
+  bool bekannt = false;
+  Handleart art = Handleart::Bytes;
+};
+
+// What the console keeps between calls, for the whole process: what the
+// standard handles are, the start of a character whose end has not been
+// written yet, a high surrogate whose low one has not been read yet, bytes
+// of a reading that did not fit its buffer, and whether the next reading
+// starts a line.
 struct Konsolenzustand {
+  Handlewissen eingabeart;
+  Handlewissen ausgabeart;
   Utf8Zerleger ausgabe;
   Utf16Zerleger eingabe;
   char uebrig[8] = {};
@@ -45,9 +64,12 @@ struct Konsolenzustand {
 //   lies(char*, count, &done) and schreibe(const char*, count, &done): ReadFile, WriteFile
 //   liesKonsole(char16_t*, count, &done) and schreibeKonsole(const char16_t*, count, &done):
 //     ReadConsoleW, WriteConsoleW
-//   eingabeIstKonsole(), ausgabeIstKonsole(): whether GetConsoleMode takes the handle
 //   letzterFehler(): GetLastError
-// with their BOOL. None of them interrupts or asks to wait.
+// with their BOOL, and
+//   eingabeHandle(), ausgabeHandle(): the standard handles, as numbers (GetStdHandle)
+//   artDerEingabe(), artDerAusgabe(): what they are (GetConsoleMode, and
+//     where it refuses GetFileType), each a round trip
+// None of them interrupts or asks to wait.
 template <class Systemaufrufe>
 struct Windows {
   Systemaufrufe& aufrufe;
@@ -61,17 +83,15 @@ struct Windows {
     // A character that a prompt began and nothing ended is shown as what it is.
     schliesseAusgabe();
     if (zustand.uebrigAnfang < zustand.uebrigEnde) return gibUebrigesAus(ziel);
-    if (aufrufe.eingabeIstKonsole()) return liesKonsole(ziel);
+    if (eingabeart() == Handleart::Konsole) return liesKonsole(ziel);
     unsigned long gelesen = 0;
     if (aufrufe.lies(ziel.data(), auftrag(ziel.size()), gelesen)) return {gelesen, Stoerung::Keine};
     return fehlerBeimLesen();
   }
 
   Antwort schreibe(std::string_view text) {
-    if (aufrufe.ausgabeIstKonsole()) return schreibeKonsole(text);
-    unsigned long geschrieben = 0;
-    if (!aufrufe.schreibe(text.data(), auftrag(text.size()), geschrieben)) return {0, Stoerung::Fehler};
-    return {geschrieben, Stoerung::Keine};
+    if (ausgabeart() == Handleart::Bytes) return schreibeBytes(text);
+    return schreibeKonsole(text);
   }
 
   void warteAufEingabe() {}
@@ -80,10 +100,31 @@ struct Windows {
   // Shows a character left unfinished as U+FFFD, at a console.
   void schliesseAusgabe() {
     char16_t ersatz[1];
-    if (zustand.ausgabe.HatRest() && aufrufe.ausgabeIstKonsole()) schreibeEinheiten(ersatz, zustand.ausgabe.Schliesse(ersatz));
+    if (zustand.ausgabe.HatRest() && ausgabeart() != Handleart::Bytes) {
+      schreibeEinheiten(ersatz, zustand.ausgabe.Schliesse(ersatz));
+    }
   }
 
  private:
+  Handleart eingabeart() {
+    const std::uintptr_t handle = aufrufe.eingabeHandle();
+    Handlewissen& wissen = zustand.eingabeart;
+    if (!wissen.bekannt || wissen.handle != handle) wissen = {handle, true, aufrufe.artDerEingabe()};
+    return wissen.art;
+  }
+  Handleart ausgabeart() {
+    const std::uintptr_t handle = aufrufe.ausgabeHandle();
+    Handlewissen& wissen = zustand.ausgabeart;
+    if (!wissen.bekannt || wissen.handle != handle) wissen = {handle, true, aufrufe.artDerAusgabe()};
+    return wissen.art;
+  }
+
+  Antwort schreibeBytes(std::string_view text) {
+    unsigned long geschrieben = 0;
+    if (!aufrufe.schreibe(text.data(), auftrag(text.size()), geschrieben)) return {0, Stoerung::Fehler};
+    return {geschrieben, Stoerung::Keine};
+  }
+
   Antwort fehlerBeimLesen() {
     switch (aufrufe.letzterFehler()) {
       // The writing end of a pipe was closed: that is the pipe's end of input.
@@ -96,26 +137,52 @@ struct Windows {
   }
 
   // The text as UTF-16, a block at a time; the answer counts the bytes the
-  // block took, however many units the console took per call.
+  // block took, however many units the console took per call. A character
+  // device not known to be a console is one once a call takes units; one
+  // that refuses the first as no console (NUL) takes bytes from then on,
+  // the start of a character kept for it included.
   Antwort schreibeKonsole(std::string_view text) {
     const std::string_view block = text.substr(0, kKonsolenblock);
     char16_t einheiten[kKonsolenblock + kUtf8Rest];
+    const Utf8Zerleger vorher = zustand.ausgabe;
     const std::size_t anzahl = zustand.ausgabe.Wandle(block, einheiten);
-    if (!schreibeEinheiten(einheiten, anzahl)) return {0, Stoerung::Fehler};
+    const std::size_t fertig = schreibeEinheiten(einheiten, anzahl);
+    Handlewissen& wissen = zustand.ausgabeart;
+    if (wissen.art == Handleart::Zeichengeraet) {
+      if (fertig > 0) {
+        wissen.art = Handleart::Konsole;
+      } else if (anzahl > 0 && aufrufe.letzterFehler() == kWindowsKeinHandle) {
+        wissen.art = Handleart::Bytes;
+        zustand.ausgabe = Utf8Zerleger{};
+        if (!schreibeAlles(vorher.Rest())) return {0, Stoerung::Fehler};
+        return schreibeBytes(text);
+      }
+    }
+    if (fertig < anzahl) return {0, Stoerung::Fehler};
     return {block.size(), Stoerung::Keine};
   }
 
-  // All the units, past calls that take only some; false at a call that
-  // fails or takes none.
-  bool schreibeEinheiten(const char16_t* einheiten, std::size_t anzahl) {
-    while (anzahl > 0) {
+  // The units, past calls that take only some; gives how many went out
+  // before a call failed or took none.
+  std::size_t schreibeEinheiten(const char16_t* einheiten, std::size_t anzahl) {
+    std::size_t fertig = 0;
+    while (fertig < anzahl) {
       unsigned long geschrieben = 0;
-      if (!aufrufe.schreibeKonsole(einheiten, static_cast<unsigned long>(anzahl), geschrieben) || geschrieben == 0) {
-        return false;
+      if (!aufrufe.schreibeKonsole(einheiten + fertig, static_cast<unsigned long>(anzahl - fertig), geschrieben) ||
+          geschrieben == 0) {
+        break;
       }
-      const std::size_t genommen = std::min<std::size_t>(geschrieben, anzahl);
-      einheiten += genommen;
-      anzahl -= genommen;
+      fertig += std::min<std::size_t>(geschrieben, anzahl - fertig);
+    }
+    return fertig;
+  }
+
+  // A few bytes, whole, past writes that take only some.
+  bool schreibeAlles(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const Antwort antwort = schreibeBytes(bytes);
+      if (antwort.stoerung != Stoerung::Keine || antwort.anzahl == 0) return false;
+      bytes.remove_prefix(std::min(antwort.anzahl, bytes.size()));
     }
     return true;
   }

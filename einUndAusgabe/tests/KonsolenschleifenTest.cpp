@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -153,9 +154,11 @@ struct Windowskernel {
     return antwort.erfolg;
   }
   unsigned long letzterFehler() const { return fehler; }
-  // A pipe, a file or NUL: no console, so the console's calls are never made.
-  bool eingabeIstKonsole() const { return false; }
-  bool ausgabeIstKonsole() const { return false; }
+  // A pipe or a file: no console, so the console's calls are never made.
+  std::uintptr_t eingabeHandle() const { return 3; }
+  std::uintptr_t ausgabeHandle() const { return 7; }
+  konsole::Handleart artDerEingabe() const { return konsole::Handleart::Bytes; }
+  konsole::Handleart artDerAusgabe() const { return konsole::Handleart::Bytes; }
   bool liesKonsole(char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
   bool schreibeKonsole(const char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
   static bool keineKonsole() {

@@ -10,7 +10,9 @@
 #                                    wherever that compiles: the same program
 #                                    with only the standard headers in place
 #                                    of the library
-#   -DLAUF=program                   with stille and wie: then runs the program built,
+#   -DBINDEN=linker|argument|...     with stille and wie: then links the program
+#                                    (split by |), which must succeed
+#   -DLAUF=[starter|]program         with stille and wie: then runs the program built,
 #                                    which must end with status 0 and write
 #                                    -DAUSGABE=... to standard output
 cmake_minimum_required(VERSION 3.25)
@@ -41,8 +43,20 @@ if(ERWARTET STREQUAL "stille" OR ERWARTET STREQUAL "wie")
   if(NOT status EQUAL 0 OR NOT meldungen STREQUAL erlaubt)
     message(FATAL_ERROR "expected to compile without a diagnostic of its own (status ${status}):\n${meldungen}")
   endif()
+  if(BINDEN)
+    uebersetze(status meldungen "${BINDEN}")
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "expected to link (status ${status}):\n${meldungen}")
+    endif()
+  endif()
   if(LAUF)
-    execute_process(COMMAND "${LAUF}" INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe)
+    string(REPLACE "|" ";" lauf "${LAUF}")
+    if(CMAKE_HOST_WIN32)
+      set(nichts NUL)
+    else()
+      set(nichts /dev/null)
+    endif()
+    execute_process(COMMAND ${lauf} INPUT_FILE "${nichts}" RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe)
     if(NOT status EQUAL 0 OR NOT ausgabe STREQUAL "${AUSGABE}")
       message(FATAL_ERROR "the program ended with ${status} and wrote \"${ausgabe}\" instead of \"${AUSGABE}\"")
     endif()

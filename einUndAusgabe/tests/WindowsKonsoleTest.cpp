@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Windows console as the library meets it, played by the test: UTF-8
 // written shows as its characters in UTF-16, typed UTF-16 arrives as UTF-8,
-// whole characters across calls, U+FFFD for what is no UTF-8, Ctrl-Z, and
-// the console's calls taking less than asked or failing. The expected UTF-16
+// whole characters across calls, U+FFFD for what is no UTF-8, Ctrl-Z, the
+// console's calls taking less than asked or failing, a console that
+// GetConsoleMode refuses, and what a handle is asked once. The expected UTF-16
 // comes from the compiler's own u"" literals, or for random text from
 // encoders written here from the definitions of UTF-8 and UTF-16.
 
@@ -12,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -30,9 +32,15 @@ namespace {
 // A console: what is written lands on its screen; each read hands out the
 // next prepared piece of typed units (at most as many as asked for, the rest
 // at the next read, as a console keeps the rest of its line); a write takes
-// at most jeSchreiben units. Calls fail with the given errors.
+// at most jeSchreiben units. Calls fail with the given errors. Standard
+// output may be another handle (ausgabe), of another kind (ausgabeart): what
+// GetConsoleMode and GetFileType tell of it, and whether WriteConsoleW takes
+// it (a console opened for writing alone is a character device that
+// GetConsoleMode refuses and WriteConsoleW takes; NUL refuses both and takes
+// bytes, as a file does).
 struct Konsolenkernel {
   std::u16string bildschirm;
+  std::string bytes;
   std::vector<std::u16string> eingaben;
   std::size_t naechste = 0;
   unsigned long jeSchreiben = ULONG_MAX;
@@ -41,11 +49,29 @@ struct Konsolenkernel {
   std::size_t schreibaufrufe = 0;
   std::size_t leseaufrufe = 0;
   unsigned long fehler = 0;
+  std::uintptr_t ausgabe = 1;
+  konsole::Handleart ausgabeart = konsole::Handleart::Konsole;
+  bool nimmtEinheiten = true;
+  std::size_t eingabefragen = 0;
+  std::size_t ausgabefragen = 0;
 
-  bool eingabeIstKonsole() const { return true; }
-  bool ausgabeIstKonsole() const { return true; }
+  std::uintptr_t eingabeHandle() const { return 2; }
+  std::uintptr_t ausgabeHandle() const { return ausgabe; }
+  konsole::Handleart artDerEingabe() {
+    ++eingabefragen;
+    return konsole::Handleart::Konsole;
+  }
+  konsole::Handleart artDerAusgabe() {
+    ++ausgabefragen;
+    return ausgabeart;
+  }
   bool lies(char*, unsigned long, unsigned long&) { return keinHandle(); }
-  bool schreibe(const char*, unsigned long, unsigned long&) { return keinHandle(); }
+  bool schreibe(const char* text, unsigned long anzahl, unsigned long& geschrieben) {
+    if (nimmtEinheiten) return keinHandle();
+    bytes.append(text, anzahl);
+    geschrieben = anzahl;
+    return true;
+  }
   static bool keinHandle() {
     ADD_FAILURE() << "ReadFile or WriteFile on a console";
     return false;
@@ -68,6 +94,10 @@ struct Konsolenkernel {
   bool schreibeKonsole(const char16_t* text, unsigned long anzahl, unsigned long& geschrieben) {
     ++schreibaufrufe;
     geschrieben = 0;
+    if (!nimmtEinheiten) {
+      fehler = konsole::kWindowsKeinHandle;
+      return false;
+    }
     if (schreibenScheitert) return false;
     geschrieben = std::min(anzahl, jeSchreiben);
     bildschirm.append(text, geschrieben);
@@ -144,6 +174,30 @@ TEST(WindowsKonsole, Utf8AlsUtf16) {
   };
   for (const auto& fall : faelle) {
     EXPECT_EQ(alsHex(zerlegt(fall.utf8)), alsHex(fall.utf16)) << "\"" << fall.utf8 << "\"";
+  }
+}
+
+// Every cut of a character of every length, as two writes and as one write
+// a byte: a four-byte one (the longest) cut 3 + 1 keeps three bytes between
+// the writes.
+TEST(WindowsKonsole, ZeichenJederLaengeGeteilt) {
+  const struct {
+    std::string utf8;
+    std::u16string utf16;
+  } zeichen[] = {
+      {reinterpret_cast<const char*>(u8"ä"), u"ä"},
+      {reinterpret_cast<const char*>(u8"€"), u"€"},
+      {reinterpret_cast<const char*>(u8"😀"), u"😀"},
+      {reinterpret_cast<const char*>(u8"􏿿"), u"􏿿"},
+  };
+  for (const auto& fall : zeichen) {
+    for (std::size_t schnitt = 1; schnitt < fall.utf8.size(); ++schnitt) {
+      Konsole konsole;
+      konsole.gibAus(std::string_view(fall.utf8).substr(0, schnitt));
+      EXPECT_EQ(alsHex(konsole.kernel.bildschirm), "") << "cut after " << schnitt << " of " << fall.utf8.size() << " bytes";
+      konsole.gibAus(std::string_view(fall.utf8).substr(schnitt));
+      EXPECT_EQ(alsHex(konsole.kernel.bildschirm), alsHex(fall.utf16)) << "cut after " << schnitt << " of " << fall.utf8.size() << " bytes";
+    }
   }
 }
 
@@ -326,6 +380,103 @@ TEST(WindowsKonsole, ScheiterndeLeseaufrufe) {
   kaputt.kernel.lesefehler = {6};  // ERROR_INVALID_HANDLE
   EXPECT_EQ(kaputt.lies(puffer), -1);
   EXPECT_EQ(kaputt.kernel.leseaufrufe, 1u);
+}
+
+// Ctrl-Z ends the input only at the start of a line: in a typed line longer
+// than one read, a read that begins with it gets it as a character.
+TEST(WindowsKonsole, StrgZMittenInDerZeileUeberLesevorgaengeHinweg) {
+  Konsole konsole;
+  konsole.kernel.eingaben = {u"0123456789\x1a" u"bc\r\n", u"\x1a\r\n"};
+  char puffer[30];  // room for 10 units a read
+  std::string angekommen;
+  for (std::ptrdiff_t gelesen; (gelesen = konsole.lies(puffer)) > 0;) angekommen.append(puffer, static_cast<std::size_t>(gelesen));
+  EXPECT_EQ(angekommen, "0123456789\x1a" "bc\r\n");
+  EXPECT_EQ(konsole.kernel.leseaufrufe, 3u);
+}
+
+// The loop takes a span of any size: the largest read, a full block of
+// three-byte characters after a high surrogate that no low one follows,
+// fills the read's own buffer to its last byte.
+TEST(WindowsKonsole, GroessterLesevorgang) {
+  Konsole konsole;
+  konsole.kernel.eingaben = {u"\xD83D", std::u16string(konsole::kKonsolenblock, u'€')};
+  std::vector<char> puffer(5 * konsole::kKonsolenblock);
+  std::string erwartet = reinterpret_cast<const char*>(u8"\uFFFD");
+  for (std::size_t i = 0; i < konsole::kKonsolenblock; ++i) erwartet += reinterpret_cast<const char*>(u8"€");
+  const std::ptrdiff_t gelesen = konsole.lies(puffer);
+  ASSERT_EQ(gelesen, static_cast<std::ptrdiff_t>(erwartet.size()));
+  EXPECT_TRUE(std::string(puffer.data(), erwartet.size()) == erwartet);
+}
+
+// Standard output redirected to CON, CONOUT$ or >>CON is a console opened
+// for writing alone, which GetConsoleMode refuses as it needs read access:
+// WriteConsoleW takes it, and its characters show whole, also one cut by
+// the first write. NUL is a character device too, which WriteConsoleW
+// refuses as no console: it gets every byte as it came, as a file does.
+TEST(WindowsKonsole, ZeichengeraetOhneKonsolenmodus) {
+  const struct {
+    const char* name;
+    konsole::Handleart art;
+    bool nimmtEinheiten;
+  } geraete[] = {
+      {"a console", konsole::Handleart::Konsole, true},
+      {"a console opened for writing alone", konsole::Handleart::Zeichengeraet, true},
+      {"NUL", konsole::Handleart::Zeichengeraet, false},
+      {"a file", konsole::Handleart::Bytes, false},
+  };
+  const struct {
+    std::vector<std::string> texte;
+    std::u16string bildschirm;
+  } faelle[] = {
+      {{"Gr\xC3", "\xB6\xC3\x9F" "e\n"}, u"Größe\n"},
+      {{"\xC3", "\xA4\n"}, u"ä\n"},
+      {{"\xF0\x9F\x98", "\x80", "!"}, u"😀!"},
+  };
+  for (const auto& geraet : geraete) {
+    for (const auto& fall : faelle) {
+      Konsole konsole;
+      konsole.kernel.ausgabeart = geraet.art;
+      konsole.kernel.nimmtEinheiten = geraet.nimmtEinheiten;
+      std::string alles;
+      for (const std::string& text : fall.texte) {
+        konsole.gibAus(text);
+        alles += text;
+      }
+      if (geraet.nimmtEinheiten) {
+        EXPECT_EQ(alsHex(konsole.kernel.bildschirm), alsHex(fall.bildschirm)) << geraet.name;
+        EXPECT_EQ(konsole.kernel.bytes, "") << geraet.name;
+      } else {
+        EXPECT_EQ(konsole.kernel.bytes, alles) << geraet.name;
+        EXPECT_EQ(alsHex(konsole.kernel.bildschirm), "") << geraet.name;
+      }
+      EXPECT_EQ(konsole.kernel.ausgabefragen, 1u) << geraet.name;
+    }
+  }
+}
+
+// Asking what a handle is costs a round trip to the console host: each
+// standard handle is asked once, however many writes and reads follow, and
+// a handle that takes the place of the last is asked anew.
+TEST(WindowsKonsole, JederHandleEinmalGefragt) {
+  Konsole konsole;
+  for (int i = 0; i < 1'000; ++i) konsole.gibAus("Zeile\n");
+  konsole.kernel.eingaben = {u"1\r\n", u"2\r\n"};
+  Zeilenleser leser([&](std::span<char> puffer) { return konsole.lies(puffer); });
+  EXPECT_EQ(leser.LeseZeile(), "1");
+  konsole.gibAus("Zeile\n");
+  EXPECT_EQ(leser.LeseZeile(), "2");
+  EXPECT_EQ(konsole.kernel.ausgabefragen, 1u);
+  EXPECT_EQ(konsole.kernel.eingabefragen, 1u);
+  EXPECT_EQ(konsole.kernel.bildschirm.size(), 1'001u * 6);
+
+  // Output now goes to a file, through another handle.
+  konsole.kernel.ausgabe = 9;
+  konsole.kernel.ausgabeart = konsole::Handleart::Bytes;
+  konsole.kernel.nimmtEinheiten = false;
+  konsole.gibAus("Datei\n");
+  konsole.gibAus("Datei\n");
+  EXPECT_EQ(konsole.kernel.ausgabefragen, 2u);
+  EXPECT_EQ(konsole.kernel.bytes, "Datei\nDatei\n");
 }
 
 }  // namespace

@@ -311,13 +311,17 @@ std::string wissenschaftlichMit(long double wert, int ziffern) {
 
 // Whether the C library under the streams is seen to convert the value
 // inexactly: it writes another nearest text of as many digits as the search
-// found than std::to_chars does, or reads back the text of one digit fewer
-// than the shortest, which a correct reader never does. (MinGW's does both.)
+// found, or as the shortest has, than std::to_chars does, or reads back the
+// text of one digit fewer than the shortest, which a correct reader never
+// does. (MinGW's does both; Wine's C++ runtime writes six digits for a
+// precision of 0.)
 bool cBibliothekIrrtBei(long double wert, const std::string& kuerzeste, const std::string& perStrom) {
-  std::ostringstream aus;
-  aus.imbue(std::locale::classic());
-  aus << std::scientific << std::setprecision(ziffernVon(perStrom) - 1) << wert;
-  if (aus.str() != wissenschaftlichMit(wert, ziffernVon(perStrom))) return true;
+  for (const int ziffern : {ziffernVon(perStrom), ziffernVon(kuerzeste)}) {
+    std::ostringstream aus;
+    aus.imbue(std::locale::classic());
+    aus << std::scientific << std::setprecision(ziffern - 1) << wert;
+    if (aus.str() != wissenschaftlichMit(wert, ziffern)) return true;
+  }
   return ziffernVon(kuerzeste) > 1 && liesLang(wissenschaftlichMit(wert, ziffernVon(kuerzeste) - 1)) == wert;
 }
 

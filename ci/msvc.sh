@@ -1,0 +1,64 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The build for the ABI of Visual Studio's compiler (MSVC), with its stand-in
+# on Linux (../shared/msvc-abi, or where STATISTIK_MSVC_ABI says), checked
+# under Wine: the msvc preset's workflow (the library's unit tests with
+# GoogleTest built for that target; the learners' programs and the
+# compile-time format cases in clang-cl's dialect, each public header after
+# <windows.h>; the end-to-end tests of the Linux test build, built here if
+# missing, with the MSVC program in place of the Linux one); then the
+# program byte for byte against the Linux build on the README's example
+# session and 20,000 random values in every form, each from a file and a
+# pipe; the DLLs it needs; its one manifest; its header stamped with a hash
+# of its contents, not the time; and a learner's project that takes the
+# library with FetchContent and sets no C++ standard itself, as most do, where
+# MSVC's compilers start at C++14. Tests the work tree.
+# Needs the packages clang-22 lld-22 llvm-14 libwine-dev wine wine64 and
+# binutils-mingw-w64-x86-64.
+. "$(dirname "$0")/gemeinsam.sh"
+baue test
+. ci/wine.sh
+
+echo "the MSVC build and its tests under Wine:"
+cmake --workflow --preset msvc >"$ablage/msvc.log" 2>&1 || { tail -n 60 "$ablage/msvc.log"; exit 1; }
+grep -E 'tests passed|Skipped' "$ablage/msvc.log"
+programm="$oben/build/msvc/statistik.exe"
+
+echo "the README's example session:"
+./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$programm"
+
+echo "20,000 values in every form, against the Linux build:"
+werte="$ablage/werte.txt"
+build/test/bench/statistikEingaben formen 20000 >"$werte"
+build/test/statistik <"$werte" >"$ablage/linux.txt"
+./ci/vergleiche.py "$werte" "$ablage/linux.txt" ci/unter-wine.sh "$programm"
+
+# Linked with the runtime as DLLs (/MD), the runtime's own and Windows'.
+if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kernel32|ucrtbase|vcruntime140|msvcp140'; then
+  echo "statistik.exe needs DLLs beyond the runtime's and Windows' own" >&2
+  exit 1
+fi
+manifeste=$(llvm-readobj-14 --coff-resources "$programm" | grep -c 'Type: MANIFEST')
+if [ "$manifeste" -ne 1 ]; then
+  echo "statistik.exe carries $manifeste manifests instead of one" >&2
+  exit 1
+fi
+if ! x86_64-w64-mingw32-objdump -p "$programm" | grep -q 'reproducible build file hash'; then
+  echo "statistik.exe carries the time of its build" >&2
+  exit 1
+fi
+echo "statistik.exe needs the runtime's DLLs and Windows' alone, carries one manifest and no time stamp"
+
+echo "a learner's project with FetchContent:"
+arbeitsbaum "$ablage/arbeitsbaum"
+tar -czf "$ablage/einUndAusgabe.tar.gz" -C "$ablage/arbeitsbaum" --exclude=.git .
+cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/msvc-abi-x86_64.cmake" -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" \
+  >"$ablage/fetchcontent.log" 2>&1 && cmake --build "$ablage/fetchcontent" >>"$ablage/fetchcontent.log" 2>&1 ||
+  { tail -n 30 "$ablage/fetchcontent.log"; exit 1; }
+antwort=$(printf '7\n' | ci/unter-wine.sh "$ablage/fetchcontent/raten.exe")
+if [ "$antwort" != "Zahl: 7 ist ungerade." ]; then
+  echo "the learner's program built with FetchContent wrote \"$antwort\"" >&2
+  exit 1
+fi
+echo "FetchContent: the library built for the MSVC ABI with the learner's program, which runs"
