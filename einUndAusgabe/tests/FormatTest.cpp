@@ -21,14 +21,33 @@
 
 namespace {
 
+using einUndAusgabe::intern::Formatbefund;
 using einUndAusgabe::intern::Formatiere;
+using einUndAusgabe::intern::Formatplan;
 using einUndAusgabe::intern::Formatwert;
+using einUndAusgabe::intern::Planansicht;
+using einUndAusgabe::intern::PruefeFormat;
+using einUndAusgabe::intern::Wertart;
+using einUndAusgabe::intern::WertartVon;
 
+// The text of the values by the format read at run time, and the same by
+// the plan that the compiler makes of a literal format, made here of the
+// same text: both must agree.
 template <class... Werte>
 std::string formatiert(const std::string& format, const Werte&... werte) {
   const std::vector<Formatwert> alle = {Formatwert::Aus(werte)...};
   std::string text;
   EXPECT_TRUE(Formatiere(text, format, alle)) << format;
+  const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
+  Formatplan<sizeof...(Werte)> plan;
+  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan);
+  EXPECT_EQ(befund.problem, nullptr) << format;
+  if (befund.problem == nullptr && plan.verdaut) {
+    std::string nachPlan;
+    const Planansicht ansicht{format.data(), plan.stuecke, plan.stueckzahl, plan.umwandlungen};
+    EXPECT_TRUE(Formatiere(nachPlan, ansicht, alle.data())) << format;
+    EXPECT_EQ(nachPlan, text) << format << " by its plan";
+  }
   return text;
 }
 
@@ -77,10 +96,13 @@ const std::vector<std::string> kBreiten = {"", "1", "8", "27"};
 bool erlaubt(const std::string& schalter, char art, const std::string& genauigkeit) {
   const bool alternativ = schalter.find('#') != std::string::npos;
   const bool nullen = schalter.find('0') != std::string::npos;
+  const bool vorzeichen = schalter.find_first_of("+ ") != std::string::npos;
   switch (art) {
-    case 'd': case 'i': case 'u': return !alternativ;
-    case 'c': return !alternativ && !nullen && genauigkeit.empty();
-    case 's': return !alternativ && !nullen;
+    case 'd': case 'i': return !alternativ;
+    case 'u': return !alternativ && !vorzeichen;
+    case 'o': case 'x': case 'X': return !vorzeichen;
+    case 'c': return !alternativ && !nullen && !vorzeichen && genauigkeit.empty();
+    case 's': return !alternativ && !nullen && !vorzeichen;
     default: return true;
   }
 }
@@ -263,9 +285,8 @@ TEST(Format, GroessteBreiteUndGenauigkeit) {
   // precision, with the longest digits and the shortest: the shortest need
   // the most zeros in front.
   for (const char art : std::string("diuoxX")) {
-    const bool raute = art == 'o' || art == 'x' || art == 'X';
     for (const std::string schalter : {"", "#", "-", "+", " ", "0", "#0"}) {
-      if (schalter.find('#') != std::string::npos && !raute) continue;
+      if (!erlaubt(schalter, art, "")) continue;
       for (const std::string groesse : {"4096", ".4096", "4096.4096"}) {
         const std::string format = "%" + schalter + groesse + art;
         if (art == 'd' || art == 'i') {
@@ -343,6 +364,8 @@ TEST(Format, Wahrheitswerte) {
   EXPECT_EQ(formatiert("%d %d %x %u", true, false, true, false), "1 0 1 0");
 }
 
+const char kText[] = "x";
+
 // A format known only at run time that does not fit its values writes nothing.
 TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
   const std::vector<std::pair<std::string_view, std::vector<Formatwert>>> faelle = {
@@ -353,7 +376,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%s", {Formatwert::Aus(1)}},
       {"%n", {Formatwert::Aus(1)}},
       {"%p", {Formatwert::Aus(1)}},
-      {"%*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
       {"%hd", {Formatwert::Aus(1)}},
       {"%#d", {Formatwert::Aus(1)}},
       {"%05s", {Formatwert::Aus("a")}},
@@ -367,7 +389,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%b", {Formatwert::Aus(true)}},
       {"%l", {Formatwert::Aus(1)}},
       {std::string_view("%d", 1), {Formatwert::Aus(1)}},
-      {"%.*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
       {"%4097d", {Formatwert::Aus(1)}},
       {"%.4097d", {Formatwert::Aus(1)}},
       {"%4097.1f", {Formatwert::Aus(1.0)}},
@@ -380,7 +401,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%llf", {Formatwert::Aus(1.0)}},
       {"%jf", {Formatwert::Aus(1.0)}},
       {"%hf", {Formatwert::Aus(1.0)}},
-      {"%Lf", {Formatwert::Aus(1.0)}},
       {"%ls", {Formatwert::Aus("a")}},
       {"%lc", {Formatwert::Aus('a')}},
       {"%b", {Formatwert::Aus(1)}},
@@ -392,6 +412,39 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%#s", {Formatwert::Aus("a")}},
       {"%f", {Formatwert::Aus(true)}},
       {"%s", {Formatwert::Aus(1.5)}},
+      // + and space mean nothing without a sign.
+      {"%+u", {Formatwert::Aus(1u)}},
+      {"% x", {Formatwert::Aus(1)}},
+      {"%+X", {Formatwert::Aus(1)}},
+      {"% o", {Formatwert::Aus(1)}},
+      {"%+s", {Formatwert::Aus("a")}},
+      {"% c", {Formatwert::Aus('a')}},
+      {"%+c", {Formatwert::Aus('a')}},
+      {"% p", {Formatwert::Aus(&kText)}},
+      // %p takes a pointer and only a width.
+      {"%p", {Formatwert::Aus("a")}},
+      {"%p", {Formatwert::Aus(1)}},
+      {"%0p", {Formatwert::Aus(&kText)}},
+      {"%#p", {Formatwert::Aus(&kText)}},
+      {"%.2p", {Formatwert::Aus(&kText)}},
+      {"%lp", {Formatwert::Aus(&kText)}},
+      {"%d", {Formatwert::Aus(&kText)}},
+      {"%s", {Formatwert::Aus(&kText)}},
+      // * takes a whole number within the largest width, before its value.
+      {"%*d", {Formatwert::Aus(1)}},
+      {"%*d", {Formatwert::Aus(1.5), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(true), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus("5"), Formatwert::Aus(2)}},
+      {"%.*f", {Formatwert::Aus(2.0), Formatwert::Aus(2.0)}},
+      {"%*d", {Formatwert::Aus(4097), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(-4097), Formatwert::Aus(2)}},
+      {"%.*f", {Formatwert::Aus(4097), Formatwert::Aus(2.0)}},
+      {"%*.*f", {Formatwert::Aus(1), Formatwert::Aus(-4097), Formatwert::Aus(2.0)}},
+      {"%*d", {Formatwert::Aus(4'294'967'295u), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(std::numeric_limits<long long>::min()), Formatwert::Aus(2)}},
+      {"%.*c", {Formatwert::Aus(1), Formatwert::Aus('a')}},
+      {"%.*p", {Formatwert::Aus(1), Formatwert::Aus(&kText)}},
+      {"%*%", {Formatwert::Aus(1)}},
   };
   for (const auto& [format, werte] : faelle) {
     std::string text = "vorher";

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include <einUndAusgabe/EinUndAusgabe.h>
-#include <einUndAusgabe/Festkomma.h>
 
 enum Farbe { Rot, Gruen };
 enum class Ampel : short { Gelb = 2 };
@@ -68,9 +67,7 @@ int main() {
                         groesse, ganz, wurf, Rot, Gruen, gueltig, ende, static_cast<int>(Ampel::Gelb));
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{name}, zahl, klein, ganz, wahr, zeichen, name);
   io.FormatiertAusgeben("ohne Werte 100%%\n");
-  char text[einUndAusgabe::kFestkommaLaenge];
-  const char* schluss = einUndAusgabe::SchreibeFestkomma(text, zahl);
-  einUndAusgabe::Ausgeben(std::string_view(text, static_cast<std::size_t>(schluss - text)));
+  einUndAusgabe::FormatiertAusgeben("%f %s\n", zahl, name);
   io.Schliessen();
   return 0;
 }
