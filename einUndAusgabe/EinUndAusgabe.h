@@ -94,7 +94,7 @@ class EinUndAusgabe {
   // one write:
   //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
   template <class... Werte>
-  void FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const;
+  void FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const;
 
   // The next line, as described above.
   std::string LeseString() const;
@@ -180,7 +180,7 @@ namespace einUndAusgabe {
 // The same as io.FormatiertAusgeben, without an object: for a program that
 // writes a line to standard output outside the dialogue of its object.
 template <class... Werte>
-void FormatiertAusgeben(FormatFuer<Werte...> format, const Werte&... werte);
+void FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte);
 
 }  // namespace einUndAusgabe
 
@@ -196,9 +196,11 @@ void GibZahlAus(long double wert);
 void GibGanzzahlAus(long long wert);
 void GibGanzzahlAus(unsigned long long wert);
 
-// Writes the values by the plan, or where there is none by the format read
-// now, to standard output in one write; nothing at all if they do not fit.
-void GibFormatiertAus(Planansicht plan, std::string_view format, const Formatwert* werte, std::size_t anzahl);
+// Writes the values by the plan of the format, or where there is none by
+// the format read now, to standard output in one write; nothing at all if
+// they do not fit.
+void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
+                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl);
 
 }  // namespace einUndAusgabe::intern
 
@@ -237,14 +239,15 @@ void EinUndAusgabe::Ausgeben(const Typ& s) const {
 }
 
 template <class... Werte>
-void einUndAusgabe::FormatiertAusgeben(FormatFuer<Werte...> format, const Werte&... werte) {
-  // One place more than there are values, so that a call without values has an array too.
-  const intern::Formatwert alle[sizeof...(Werte) + 1] = {intern::Formatwert::Aus(werte)..., intern::Formatwert{}};
-  intern::GibFormatiertAus(format.Plan(), format.text, alle, sizeof...(Werte));
+void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
+  // One place where there are no values, so that a call without values has an array too.
+  const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
+  intern::GibFormatiertAus(format.text, format.plan.stuecke, format.plan.umwandlungen, format.Masse(), alle,
+                           sizeof...(Werte));
 }
 
 template <class... Werte>
-void EinUndAusgabe::FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const {
+void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const {
   einUndAusgabe::FormatiertAusgeben<Werte...>(format, werte...);
 }
 

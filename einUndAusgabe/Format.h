@@ -103,6 +103,7 @@
 #endif
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -151,11 +152,10 @@ class Format {
                   "numbers, truth values, texts and pointers)");
   }
 
-  // The plan where the compiler made one, else nothing: the format is then
-  // read when the call runs.
-  intern::Planansicht Plan() const {
-    if (!plan.verdaut) return {};
-    return {text.data(), plan.stuecke, plan.stueckzahl, plan.umwandlungen};
+  // The sizes of the plan, where the compiler made one; without, the format
+  // is read when the call runs.
+  std::uint64_t Masse() const {
+    return intern::Planmasse::Packe(plan.grenze, plan.stueckzahl, plan.schlicht, plan.verdaut);
   }
 
   std::string_view text;

@@ -30,13 +30,23 @@ enum Sternbit : unsigned char { kBreiteVomWert = 1, kGenauigkeitVomWert = 2 };
 
 // One conversion of a format, as read from its text.
 struct Umwandlung {
-  Schreiber schreibe = nullptr;  // none for "%%"
   std::int16_t breite = 0;
   std::int16_t genauigkeit = -1;  // -1: none
   unsigned char schalter = 0;     // Schalterbit
   unsigned char sterne = 0;       // Sternbit
-  unsigned char werte = 0;        // the kinds of value it takes, from its row
+  unsigned char zeile = 0;        // its row in kUmwandlungen
+  Schreibweise weise = Schreibweise::Keine;
 };
+static_assert(sizeof(Umwandlung) == 8, "a plan stays small");
+
+// The most bytes a conversion writes of a value of that kind; for a text,
+// beyond the text itself.
+constexpr std::size_t GroessteLaenge(const Umwandlung& umwandlung, Wertart art) {
+  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  if (art == Wertart::Text) return breite;
+  const std::size_t genauigkeit = umwandlung.genauigkeit > 0 ? static_cast<std::size_t>(umwandlung.genauigkeit) : 0;
+  return breite + genauigkeit + (art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
+}
 static_assert(kGroessteFormatzahl <= INT16_MAX, "a width or precision fits Umwandlung");
 
 namespace lesen {
@@ -96,7 +106,7 @@ constexpr unsigned char SchalterFuer(char zeichen) {
 
 // Reads the conversion that starts at format[stelle], just after its '%',
 // and moves stelle past it. Gives the problem, or none; a "%%" gives none
-// and a conversion without a writer.
+// and a conversion that writes no value.
 constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& stelle, Umwandlung& umwandlung) {
   const auto zeichen = [&]() { return stelle < format.size() ? format[stelle] : '\0'; };
   // Digits, or a * that takes the value; false beyond the largest number.
@@ -139,6 +149,7 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
   if (buchstabe == '%') {
     return stelle - anfang == 1 ? nullptr : Formatfehler::Prozent_Prozent_nimmt_keine_Angaben_Umwandlung_Nummer;
   }
+  const std::size_t zeile = ZeileFuer(buchstabe);
   const Umwandlungsregel regel = RegelFuer(buchstabe);
   if (regel.buchstabe == 0) {
     return vielleichtAllein ? Formatfehler::ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer
@@ -156,8 +167,8 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
   if ((umwandlung.sterne & kGenauigkeitVomWert) != 0 && !regel.genauigkeit) {
     return Formatfehler::Genauigkeit_bedeutet_hier_nichts_Umwandlung_Nummer;
   }
-  umwandlung.schreibe = regel.schreibe;
-  umwandlung.werte = static_cast<unsigned char>(regel.werte);
+  umwandlung.weise = regel.weise;
+  umwandlung.zeile = static_cast<unsigned char>(zeile);
   return nullptr;
 }
 
@@ -187,7 +198,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
     stelle = prozent + 1;
     Umwandlung umwandlung;
     Formatproblem problem = LiesUmwandlung(format, stelle, umwandlung);
-    if (problem == nullptr && umwandlung.schreibe == nullptr) {
+    if (problem == nullptr && umwandlung.weise == Schreibweise::Keine) {
       besucher.text(format.substr(prozent, 1));
       continue;
     }

@@ -33,13 +33,16 @@ class Wertfolge {
     }
     if (naechster == anzahl) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
     const Wertart art = arten[naechster++];
-    if ((umwandlung.werte & Bit(art)) != 0) return nullptr;
-    if (art == Wertart::Text && umwandlung.werte == kZeigerartig) {
+    const unsigned nimmt = kUmwandlungen[umwandlung.zeile].werte;
+    if ((nimmt & Bit(art)) != 0) return nullptr;
+    if (art == Wertart::Text && nimmt == kZeigerartig) {
       return Formatfehler::Text_als_Zeiger_erst_mit_static_cast_const_void_Umwandlung_Nummer;
     }
     return Formatfehler::Wert_passt_nicht_zur_Umwandlung_Nummer;
   }
   constexpr std::size_t Genommen() const { return naechster; }
+  // The kind of the value taken last.
+  constexpr Wertart Letzte() const { return arten[naechster - 1]; }
 
  private:
   const Wertart* arten;
@@ -50,24 +53,46 @@ class Wertfolge {
 // Room in a plan for this many "%%" beyond one per conversion: a line of
 // percentages has a few. A format with more is written by reading it at run
 // time, as a Laufzeitformat is.
-inline constexpr std::size_t kProzentzeichenImPlan = 8;
-// A piece of text is told by its place in the format, in 16 bits; a longer
-// format is read at run time.
-inline constexpr std::size_t kLaengstesFormatImPlan = UINT16_MAX;
+inline constexpr std::size_t kProzentzeichenImPlan = 4;
+// A piece of text is told by its place in the format and its length, in 16
+// bits with two for whether a conversion follows and whether 16 bytes may be
+// read from its start; a longer format is read at run time.
+inline constexpr std::size_t kLaengstesFormatImPlan = 0x3fff;
+// What a piece of that length at most is copied as, in one move.
+inline constexpr std::size_t kKurzesStueck = 16;
 
 // A piece of the format's own text, and whether a conversion follows it.
 struct Textstueck {
+  static constexpr std::uint16_t kUmwandlung = 0x8000;
+  static constexpr std::uint16_t kWeitLesbar = 0x4000;  // the format holds 16 bytes from its start on
   std::uint16_t anfang = 0;
-  std::uint16_t laenge = 0;
-  bool umwandlung = false;
+  std::uint16_t laengeUndArt = 0;
+
+  constexpr std::size_t Laenge() const { return laengeUndArt & kLaengstesFormatImPlan; }
+  constexpr bool Umwandlung() const { return (laengeUndArt & kUmwandlung) != 0; }
+  constexpr bool WeitLesbar() const { return (laengeUndArt & kWeitLesbar) != 0; }
 };
+static_assert(kLaengstesFormatImPlan < Textstueck::kWeitLesbar);
 
 // What the formatter's walker reads of a plan, whatever its size.
 struct Planansicht {
-  const char* text = nullptr;
+  const char* text = nullptr;  // the format
   const Textstueck* stuecke = nullptr;
-  std::size_t stueckzahl = 0;
   const Umwandlung* umwandlungen = nullptr;
+  std::uint32_t grenze = 0;  // with schlicht: the most bytes the whole text takes
+  std::uint8_t stueckzahl = 0;
+  bool schlicht = false;  // no text values and no *: the room for all of it is known
+};
+
+// The sizes of a plan in one word, as the walker takes them: its bound,
+// the number of its pieces, whether it is schlicht, and whether there is a
+// plan at all.
+struct Planmasse {
+  static constexpr std::uint64_t kSchlicht = std::uint64_t{1} << 40;
+  static constexpr std::uint64_t kVerdaut = std::uint64_t{1} << 41;
+  static constexpr std::uint64_t Packe(std::uint32_t grenze, std::uint8_t stueckzahl, bool schlicht, bool verdaut) {
+    return grenze | std::uint64_t{stueckzahl} << 32 | (schlicht ? kSchlicht : 0) | (verdaut ? kVerdaut : 0);
+  }
 };
 
 // The plan of a format for wertzahl values: each conversion takes at least
@@ -77,10 +102,15 @@ template <std::size_t wertzahl>
 struct Formatplan {
   Textstueck stuecke[wertzahl + 1 + kProzentzeichenImPlan]{};
   Umwandlung umwandlungen[wertzahl == 0 ? 1 : wertzahl]{};
+  std::uint32_t grenze = 0;
   std::uint8_t stueckzahl = 0;
+  bool schlicht = true;
   bool verdaut = false;  // if not, the format is read at run time
   static_assert(sizeof stuecke / sizeof stuecke[0] <= UINT8_MAX);
 };
+// The bound of a plan's text: pieces of the format and numbers of the
+// largest width and precision, far within 32 bits.
+static_assert(kLaengstesFormatImPlan + 255 * (2 * kGroessteFormatzahl + kZahlraum<long double>) <= UINT32_MAX);
 
 // The walk of the check, noting the plan as it goes.
 template <std::size_t wertzahl>
@@ -94,10 +124,11 @@ struct Formatplaner {
   constexpr void text(std::string_view stueck) {
     const auto anfang = static_cast<std::size_t>(stueck.data() - format.data());
     if (!passt) return;
+    plan.grenze += static_cast<std::uint32_t>(stueck.size());
     if (plan.stueckzahl > 0) {
       Textstueck& letztes = plan.stuecke[plan.stueckzahl - 1];
-      if (!letztes.umwandlung && letztes.anfang + letztes.laenge == anfang) {
-        letztes.laenge = static_cast<std::uint16_t>(letztes.laenge + stueck.size());
+      if (!letztes.Umwandlung() && letztes.anfang + letztes.Laenge() == anfang) {
+        letztes.laengeUndArt = lesbar(letztes.anfang, letztes.Laenge() + stueck.size());
         return;
       }
     }
@@ -106,21 +137,35 @@ struct Formatplaner {
   constexpr Formatproblem umwandlung(const Umwandlung& umwandlung) {
     const Formatproblem problem = werte.Nimm(umwandlung);
     if (problem != nullptr || !passt) return problem;
-    if (plan.stueckzahl == 0 || plan.stuecke[plan.stueckzahl - 1].umwandlung) neuesStueck(0, 0);
-    if (passt) {
-      plan.stuecke[plan.stueckzahl - 1].umwandlung = true;
-      plan.umwandlungen[umwandlungszahl++] = umwandlung;
+    if (plan.stueckzahl == 0 || plan.stuecke[plan.stueckzahl - 1].Umwandlung()) neuesStueck(0, 0);
+    if (!passt) return nullptr;
+    // The way of writing this conversion of this kind of value.
+    const Wertart art = werte.Letzte();
+    Umwandlung geplant = umwandlung;
+    const SchlichteWeise schlicht = kUmwandlungen[umwandlung.zeile].schlicht;
+    if (schlicht != nullptr && umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.sterne == 0) {
+      geplant.weise = schlicht(umwandlung.weise, umwandlung.genauigkeit, art);
     }
+    if (art == Wertart::Text || umwandlung.sterne != 0) plan.schlicht = false;
+    plan.grenze += static_cast<std::uint32_t>(GroessteLaenge(umwandlung, art));
+    plan.stuecke[plan.stueckzahl - 1].laengeUndArt |= Textstueck::kUmwandlung;
+    plan.umwandlungen[umwandlungszahl++] = geplant;
     return nullptr;
   }
 
  private:
+  // The length, and whether a piece that short has 16 bytes of the format
+  // (its closing zero among them) from its start on.
+  constexpr std::uint16_t lesbar(std::size_t anfang, std::size_t laenge) const {
+    const bool weit = laenge <= kKurzesStueck && anfang + kKurzesStueck <= format.size() + 1;
+    return static_cast<std::uint16_t>(laenge | (weit ? Textstueck::kWeitLesbar : 0));
+  }
   constexpr void neuesStueck(std::size_t anfang, std::size_t laenge) {
     if (plan.stueckzahl == sizeof plan.stuecke / sizeof plan.stuecke[0]) {
       passt = false;
       return;
     }
-    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), static_cast<std::uint16_t>(laenge), false};
+    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), lesbar(anfang, laenge)};
   }
 };
 
@@ -143,6 +188,7 @@ constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&art
   }
   if (plan != nullptr) {
     *plan = planer.plan;
+    plan->grenze += kKurzesStueck;  // what a piece's one move writes beyond it
     plan->verdaut = planer.passt;
   }
   return {};

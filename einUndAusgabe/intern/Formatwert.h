@@ -17,11 +17,12 @@
 
 namespace einUndAusgabe::intern {
 
+// Only what art names is set: a call builds one for each value, and writes
+// no more than it needs.
 struct Formatwert {
   Wertart art = Wertart::Unpassend;
-  bool vorzeichen = false;  // of a signed integer type
-  bool lang = false;        // a long double
-  unsigned char bits = 0;   // of an integer type
+  bool vorzeichen;     // of a signed integer type
+  unsigned char bits;  // of an integer type
   // A text as its bytes, which a union can hold.
   struct Bytes {
     const char* daten;
@@ -29,9 +30,9 @@ struct Formatwert {
   };
   // The one that art names.
   union {
-    std::uint64_t ganz = 0;  // an integer in two's complement, or a truth value
+    std::uint64_t ganz;  // an integer in two's complement, or a truth value
     double zahl;
-    long double langzahl;
+    const long double* langzahl;  // the caller's, which lives through the call
     const void* zeiger;
     Bytes text;
   };
@@ -62,8 +63,7 @@ struct Formatwert {
       erg.bits = static_cast<unsigned char>(sizeof(Typ) * 8);
       erg.ganz = static_cast<std::uint64_t>(wert);
     } else if constexpr (std::is_same_v<Typ, long double>) {
-      erg.lang = true;
-      erg.langzahl = wert;
+      erg.langzahl = &wert;
     } else if constexpr (std::is_floating_point_v<Typ>) {
       erg.zahl = static_cast<double>(wert);
     } else if constexpr (art == Wertart::Zeiger) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -20,7 +21,16 @@ namespace einUndAusgabe::intern {
 
 // The kinds of values. A scoped enum (enum class) has no kind of its own to
 // be written as: it must be cast first, as C++ asks everywhere else.
-enum class Wertart : unsigned char { Ganzzahl, Wahrheitswert, Gleitkomma, Text, Zeiger, Aufzaehlungsklasse, Unpassend };
+enum class Wertart : unsigned char {
+  Ganzzahl,
+  Wahrheitswert,
+  Gleitkomma,      // float and double
+  LangGleitkomma,  // long double
+  Text,
+  Zeiger,
+  Aufzaehlungsklasse,
+  Unpassend
+};
 
 template <class Typ>
 constexpr Wertart WertartVon() {
@@ -35,6 +45,8 @@ constexpr Wertart WertartVon() {
     // An unscoped enum is its integer, as in C.
     if constexpr (!std::is_convertible_v<Wert, std::underlying_type_t<Wert>>) return Wertart::Aufzaehlungsklasse;
     return WertartVon<std::underlying_type_t<Wert>>();
+  } else if constexpr (std::is_same_v<Wert, long double>) {
+    return Wertart::LangGleitkomma;
   } else if constexpr (std::is_floating_point_v<Wert>) {
     return Wertart::Gleitkomma;
   } else if constexpr (std::is_null_pointer_v<Wert>) {
@@ -53,7 +65,7 @@ constexpr Wertart WertartVon() {
 constexpr unsigned Bit(Wertart art) { return 1u << static_cast<unsigned>(art); }
 inline constexpr unsigned kGanzzahlig = Bit(Wertart::Ganzzahl) | Bit(Wertart::Wahrheitswert);
 inline constexpr unsigned kTextartig = Bit(Wertart::Text) | Bit(Wertart::Wahrheitswert);
-inline constexpr unsigned kGleitkommaartig = Bit(Wertart::Gleitkomma);
+inline constexpr unsigned kGleitkommaartig = Bit(Wertart::Gleitkomma) | Bit(Wertart::LangGleitkomma);
 inline constexpr unsigned kZeigerartig = Bit(Wertart::Zeiger);
 // What a width or precision given by * takes: a whole number, as C's int.
 inline constexpr unsigned kSternartig = Bit(Wertart::Ganzzahl);
@@ -85,30 +97,43 @@ inline constexpr unsigned char kAlleSchalter = kLinks | kPlus | kLeer | kAlterna
 // + and space give a sign, which C defines only for signed conversions.
 inline constexpr unsigned char kVorzeichenSchalter = kPlus | kLeer;
 
-struct Formatwert;
-struct Umwandlung;
+// How a conversion writes its value: each way has one writer in the
+// formatter (Formatierer.cpp, in this order).
+enum class Schreibweise : unsigned char {
+  Keine,  // "%%", which writes no value
+  MitVorzeichen,
+  Dezimal,
+  Oktal,
+  Hexadezimal,
+  HexadezimalGross,
+  Zeichen,
+  Text,
+  Zeiger,
+  Festkomma,
+  FestkommaGross,
+  Exponent,
+  ExponentGross,
+  Allgemein,
+  AllgemeinGross,
+  HexGleitkomma,
+  HexGleitkommaGross,
+  // %f of a float or a double without flags and width, with 0 to 6
+  // decimals (none means 6): straight to the fixed-point writer.
+  Festkomma0,
+  Festkomma6 = Festkomma0 + 6,
+  Anzahl
+};
 
-// Writes one value by its conversion at ziel, which has room for
-// GroessteLaenge bytes, and gives the end of what it wrote.
-using Schreiber = char* (*)(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
+// The way of writing a conversion without flags and width, with that
+// precision (-1: none), for a value of that kind, where it has one of its
+// own; else the row's.
+using SchlichteWeise = Schreibweise (*)(Schreibweise weise, int genauigkeit, Wertart art);
 
-// The writers, one per way of writing (Formatierer.cpp).
-char* SchreibeMitVorzeichen(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeDezimal(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeOktal(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeHexadezimal(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeHexadezimalGross(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeZeichen(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeText(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeZeiger(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeFestkomma(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeFestkommaGross(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeExponent(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeExponentGross(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeAllgemein(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeAllgemeinGross(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeHexGleitkomma(char*, const Umwandlung&, const Formatwert&);
-char* SchreibeHexGleitkommaGross(char*, const Umwandlung&, const Formatwert&);
+constexpr Schreibweise SchlichtesFestkomma(Schreibweise weise, int genauigkeit, Wertart art) {
+  constexpr int kStellen = static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0);
+  if (art != Wertart::Gleitkomma || genauigkeit > kStellen) return weise;
+  return static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + (genauigkeit < 0 ? 6 : genauigkeit));
+}
 
 struct Umwandlungsregel {
   char buchstabe = 0;          // none for a letter without a row
@@ -116,39 +141,52 @@ struct Umwandlungsregel {
   unsigned char schalter = 0;  // the flags that mean something for it; the others are refused
   unsigned laengen = 0;        // the length modifiers it takes
   bool genauigkeit = false;    // whether it takes a precision
-  Schreiber schreibe = nullptr;
+  Schreibweise weise = Schreibweise::Keine;
+  SchlichteWeise schlicht = nullptr;
 };
 
 // C's conversions, each with what C defines for it.
 inline constexpr Umwandlungsregel kUmwandlungen[] = {
-    // letter values            flags                        lengths             precision writer
-    {'d', kGanzzahlig,      kAlleSchalter & ~kAlternativ, kGanzzahllaengen,   true,  SchreibeMitVorzeichen},
-    {'i', kGanzzahlig,      kAlleSchalter & ~kAlternativ, kGanzzahllaengen,   true,  SchreibeMitVorzeichen},
-    {'u', kGanzzahlig,      kLinks | kNullen,             kGanzzahllaengen,   true,  SchreibeDezimal},
-    {'o', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  SchreibeOktal},
-    {'x', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  SchreibeHexadezimal},
-    {'X', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  SchreibeHexadezimalGross},
-    {'c', kGanzzahlig,      kLinks,                       0,                  false, SchreibeZeichen},
-    {'s', kTextartig,       kLinks,                       0,                  true,  SchreibeText},
-    {'p', kZeigerartig,     kLinks,                       0,                  false, SchreibeZeiger},
-    {'f', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeFestkomma},
-    {'F', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeFestkommaGross},
-    {'e', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeExponent},
-    {'E', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeExponentGross},
-    {'g', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeAllgemein},
-    {'G', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeAllgemeinGross},
-    {'a', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeHexGleitkomma},
-    {'A', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  SchreibeHexGleitkommaGross},
+    // letter values            flags                        lengths             precision written as, without flags and width
+    {'d', kGanzzahlig,      kAlleSchalter & ~kAlternativ, kGanzzahllaengen,   true,  Schreibweise::MitVorzeichen},
+    {'i', kGanzzahlig,      kAlleSchalter & ~kAlternativ, kGanzzahllaengen,   true,  Schreibweise::MitVorzeichen},
+    {'u', kGanzzahlig,      kLinks | kNullen,             kGanzzahllaengen,   true,  Schreibweise::Dezimal},
+    {'o', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  Schreibweise::Oktal},
+    {'x', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  Schreibweise::Hexadezimal},
+    {'X', kGanzzahlig,      kLinks | kNullen | kAlternativ, kGanzzahllaengen, true,  Schreibweise::HexadezimalGross},
+    {'c', kGanzzahlig,      kLinks,                       0,                  false, Schreibweise::Zeichen},
+    {'s', kTextartig,       kLinks,                       0,                  true,  Schreibweise::Text},
+    {'p', kZeigerartig,     kLinks,                       0,                  false, Schreibweise::Zeiger},
+    {'f', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Festkomma, SchlichtesFestkomma},
+    {'F', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::FestkommaGross},
+    {'e', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Exponent},
+    {'E', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::ExponentGross},
+    {'g', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Allgemein},
+    {'G', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::AllgemeinGross},
+    {'a', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::HexGleitkomma},
+    {'A', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::HexGleitkommaGross},
 };
 
 // The row of a conversion letter, or an empty row. By value and by index:
 // g++ cannot compare pointers into the table at compile time when a program
 // is built with -fsanitize=undefined.
-constexpr Umwandlungsregel RegelFuer(char buchstabe) {
-  for (std::size_t zeile = 0; zeile < sizeof kUmwandlungen / sizeof kUmwandlungen[0]; ++zeile) {
-    if (kUmwandlungen[zeile].buchstabe == buchstabe) return kUmwandlungen[zeile];
+inline constexpr std::size_t kKeineZeile = sizeof kUmwandlungen / sizeof kUmwandlungen[0];
+constexpr std::size_t ZeileFuer(char buchstabe) {
+  for (std::size_t zeile = 0; zeile < kKeineZeile; ++zeile) {
+    if (kUmwandlungen[zeile].buchstabe == buchstabe) return zeile;
   }
-  return {};
+  return kKeineZeile;
 }
+constexpr Umwandlungsregel RegelFuer(char buchstabe) {
+  const std::size_t zeile = ZeileFuer(buchstabe);
+  return zeile == kKeineZeile ? Umwandlungsregel{} : kUmwandlungen[zeile];
+}
+
+// Room for what a conversion of a number writes beyond its precision: the
+// integer digits of the largest value of its type, a point, a sign, a
+// prefix and an exponent; at least the 22 octal digits of a 64-bit integer.
+template <class Zahl>
+inline constexpr std::size_t kZahlraum = (std::numeric_limits<Zahl>::max_exponent10 + 1) + 16;
+static_assert(kZahlraum<double> >= 22 + 2);
 
 }  // namespace einUndAusgabe::intern

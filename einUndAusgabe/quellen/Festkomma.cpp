@@ -85,14 +85,15 @@ constexpr auto kZiffernpaare = [] {
   return paare;
 }();
 
-// The decimals of a fraction below 10^stellen, leading zeros included. For
-// six: the fraction times 2^32 / 10^4, rounded up, holds its first pair in
-// the upper half of the product and the rest as a binary fraction in the
-// lower half, exactly for every fraction below 10^6 (the tests try them
-// all); each multiplication by 100 moves the next pair up.
+// The decimals of a fraction below 10^stellen, leading zeros included, two
+// at a time from the table.
 template <int stellen>
 char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
   if constexpr (stellen == 6) {
+    // The fraction times 2^32 / 10^4, rounded up, holds its first pair in
+    // the upper half of the product and the rest as a binary fraction in
+    // the lower half, exactly for every fraction below 10^6 (the tests try
+    // them all); each multiplication by 100 moves the next pair up.
     constexpr std::uint64_t kViertausendstel = (std::uint64_t{1} << 32) / 10'000 + 1;
     constexpr std::uint64_t unten = 0xffff'ffff;
     std::uint64_t stand = bruch * kViertausendstel;
@@ -132,7 +133,7 @@ char* schreibeGanz(char* ziel, std::uint64_t ganz) {
 // the power away with the exact remainder at hand rounds exactly, ties to
 // even.
 template <int stellen>
-char* ganzzahlig(char* ziel, double wert) {
+[[gnu::noinline]] char* schreibeGenau(char* ziel, double wert) {
   constexpr std::uint64_t kSkala = Zehnhoch(stellen);
   const auto bits = std::bit_cast<std::uint64_t>(wert);
   const int exponentbits = static_cast<int>(bits >> kMantissenbits) & kExponentmaske;
@@ -177,17 +178,64 @@ char* ganzzahlig(char* ziel, double wert) {
   }
 }
 
+// The exponent bits of the values from 2^-12 (the shift of schreibeGenau's
+// one-word product at most 64) up to below 128, which hold the numbers
+// below 100 that a console program shows most: in one product, with no call.
+constexpr unsigned kKleinAb = kVerschiebung - kEinWortBis;
+constexpr unsigned kKleinBis = kVerschiebung - kMantissenbits + 6;  // 2^6 <= value < 2^7
+static_assert(kKleinAb == 1011 && kKleinBis == 1029);
+
+template <int stellen>
+char* schreibeKlein(char* ziel, double wert) {
+  constexpr std::uint64_t kSkala = Zehnhoch(stellen);
+  const auto bits = std::bit_cast<std::uint64_t>(wert);
+  const auto exponentbits = static_cast<unsigned>(bits >> kMantissenbits) & kExponentmaske;
+  if (exponentbits - kKleinAb > kKleinBis - kKleinAb) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  const std::uint64_t mantisse = (bits & kMantissenmaske) | std::uint64_t{1} << kMantissenbits;
+  // As in schreibeGenau's one-word product.
+  const Doppelwort produkt = mal(mantisse, kSkala << (exponentbits - kKleinAb));
+  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+  const std::uint64_t gerundet =
+      produkt.hoch + ((produkt.tief > halb || (produkt.tief == halb && (produkt.hoch & 1) != 0)) ? 1 : 0);
+  const std::uint64_t ganz = gerundet / kSkala;
+  if (ganz >= 100) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  // The sign is written always and kept only for a negative value.
+  *ziel = '-';
+  ziel += bits >> 63;
+  const bool einstellig = ganz < 10;
+  std::memcpy(ziel, &kZiffernpaare[2 * ganz + (einstellig ? 1 : 0)], 2);
+  ziel += einstellig ? 1 : 2;
+  if constexpr (stellen == 0) {
+    return ziel;
+  } else {
+    *ziel++ = '.';
+    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+  }
+}
+
 using Festkommaschreiber = char* (*)(char*, double);
-constexpr Festkommaschreiber kGanzzahlig[] = {ganzzahlig<0>, ganzzahlig<1>, ganzzahlig<2>, ganzzahlig<3>,
-                                              ganzzahlig<4>, ganzzahlig<5>, ganzzahlig<6>};
+constexpr Festkommaschreiber kGanzzahlig[] = {schreibeKlein<0>, schreibeKlein<1>, schreibeKlein<2>, schreibeKlein<3>,
+                                              schreibeKlein<4>, schreibeKlein<5>, schreibeKlein<6>};
 static_assert(sizeof kGanzzahlig / sizeof kGanzzahlig[0] == kFestkommaGanzzahligBis + 1);
 
 }  // namespace
 
 char* SchreibeFestkommazahl(char* ziel, double wert, int stellen) {
-  if (stellen == 6) [[likely]] return ganzzahlig<6>(ziel, wert);
   if (stellen >= 0 && stellen <= kFestkommaGanzzahligBis) return kGanzzahlig[stellen](ziel, wert);
   return mitToChars(ziel, wert, stellen);
 }
+
+template <int stellen>
+char* SchreibeFestkommazahl(char* ziel, double wert) {
+  return schreibeKlein<stellen>(ziel, wert);
+}
+template char* SchreibeFestkommazahl<0>(char*, double);
+template char* SchreibeFestkommazahl<1>(char*, double);
+template char* SchreibeFestkommazahl<2>(char*, double);
+template char* SchreibeFestkommazahl<3>(char*, double);
+template char* SchreibeFestkommazahl<4>(char*, double);
+template char* SchreibeFestkommazahl<5>(char*, double);
+template char* SchreibeFestkommazahl<6>(char*, double);
+static_assert(kFestkommaGanzzahligBis == 6);
 
 }  // namespace einUndAusgabe::intern

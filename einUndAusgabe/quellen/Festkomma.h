@@ -30,4 +30,9 @@ inline constexpr std::size_t kFestkommaLaenge = 1 + (std::numeric_limits<double>
 // decimals, and gives the end of what it wrote.
 char* SchreibeFestkommazahl(char* ziel, double wert, int stellen);
 
+// The same for a number of decimals known when the program is built, up to
+// kFestkommaGanzzahligBis.
+template <int stellen>
+char* SchreibeFestkommazahl(char* ziel, double wert);
+
 }  // namespace einUndAusgabe::intern

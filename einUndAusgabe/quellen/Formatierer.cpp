@@ -23,27 +23,45 @@
 namespace einUndAusgabe::intern {
 namespace {
 
-// Room for what a conversion writes beyond its precision: the integer
-// digits of the largest value of its type, a point, a sign, a prefix and
-// an exponent; at least the 22 octal digits of a 64-bit integer.
-template <class Zahl>
-constexpr std::size_t kZahlraum = (std::numeric_limits<Zahl>::max_exponent10 + 1) + 16;
-static_assert(kZahlraum<double> >= 22 + 2);
-
-// Room for the digits of any conversion of the type: that, with the
-// largest precision of digits or of zeros in front.
+// Room for the digits of any conversion of the type: the digits of its
+// largest value, with the largest precision of digits or of zeros in front.
 template <class Zahl>
 constexpr std::size_t kZiffernraum = kZahlraum<Zahl> + kGroessteFormatzahl;
 
 // The most bytes a conversion writes of the value.
 std::size_t groessteLaenge(const Umwandlung& umwandlung, const Formatwert& wert) {
-  const auto breite = static_cast<std::size_t>(umwandlung.breite);
-  if (wert.art == Wertart::Text) return breite + wert.Text().size();
-  const std::size_t genauigkeit = umwandlung.genauigkeit > 0 ? static_cast<std::size_t>(umwandlung.genauigkeit) : 0;
-  return breite + genauigkeit + (wert.lang ? kZahlraum<long double> : kZahlraum<double>);
+  return GroessteLaenge(umwandlung, wert.art) + (wert.art == Wertart::Text ? wert.Text().size() : 0);
 }
 
 constexpr bool Hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
+
+// The short pieces of a format, a few bytes each, in two overlapping moves
+// of a word or of half a word, which stay within the piece, or byte by byte.
+char* kopiereKurz(char* ziel, const char* quelle, std::size_t laenge) {
+  if (laenge >= 8 && laenge <= 16) {
+    std::uint64_t vorne = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorne, quelle, 8);
+    std::memcpy(&hinten, quelle + laenge - 8, 8);
+    std::memcpy(ziel, &vorne, 8);
+    std::memcpy(ziel + laenge - 8, &hinten, 8);
+  } else if (laenge >= 4 && laenge < 8) {
+    std::uint32_t vorne = 0;
+    std::uint32_t hinten = 0;
+    std::memcpy(&vorne, quelle, 4);
+    std::memcpy(&hinten, quelle + laenge - 4, 4);
+    std::memcpy(ziel, &vorne, 4);
+    std::memcpy(ziel + laenge - 4, &hinten, 4);
+  } else if (laenge > 16) {
+    std::memcpy(ziel, quelle, laenge);
+  } else if (laenge != 0) {
+    // The first, the middle and the last byte, some of them the same.
+    ziel[0] = quelle[0];
+    ziel[laenge / 2] = quelle[laenge / 2];
+    ziel[laenge - 1] = quelle[laenge - 1];
+  }
+  return ziel + laenge;
+}
 
 char* kopiere(char* ziel, std::string_view text) {
   std::memcpy(ziel, text.data(), text.size());
@@ -287,7 +305,7 @@ char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatw
     if (gross) art.praefix = art.praefix.empty() ? "" : "0X";
     return art;
   };
-  if (wert.lang) return gleitkomma(ziel, umwandlung, wert.langzahl, mitGross(lang));
+  if (wert.art == Wertart::LangGleitkomma) return gleitkomma(ziel, umwandlung, *wert.langzahl, mitGross(lang));
   return gleitkomma(ziel, umwandlung, wert.zahl, mitGross(kurz));
 }
 
@@ -298,6 +316,101 @@ char* zeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
   return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
 }
+
+
+char* schreibeMitVorzeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
+}
+char* schreibeDezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
+}
+char* schreibeOktal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
+}
+char* schreibeHexadezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
+}
+char* schreibeHexadezimalGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
+}
+
+char* schreibeZeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const char byte = static_cast<char>(wert.ganz & 0xff);
+  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
+}
+
+char* schreibeText(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
+  return text(ziel, umwandlung, wert.Text());
+}
+
+char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) { return zeiger(ziel, umwandlung, wert); }
+
+char* schreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
+}
+template <int stellen>
+char* schreibeFestkommaSchlicht(char* ziel, const Umwandlung&, const Formatwert& wert) {
+  return SchreibeFestkommazahl<stellen>(ziel, wert.zahl);
+}
+char* schreibeFestkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeExponent(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeExponentGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeAllgemein(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeAllgemeinGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeHexGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeHexGleitkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
+}
+
+
+using Schreiber = char* (*)(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
+
+// The writer of each way of writing, at ziel, which has room for
+// GroessteLaenge bytes; each gives the end of what it wrote.
+constexpr auto kSchreiber = [] {
+  std::array<Schreiber, static_cast<std::size_t>(Schreibweise::Anzahl)> erg{};
+  const auto setze = [&](Schreibweise weise, Schreiber schreiber) { erg[static_cast<std::size_t>(weise)] = schreiber; };
+  setze(Schreibweise::MitVorzeichen, schreibeMitVorzeichen);
+  setze(Schreibweise::Dezimal, schreibeDezimal);
+  setze(Schreibweise::Oktal, schreibeOktal);
+  setze(Schreibweise::Hexadezimal, schreibeHexadezimal);
+  setze(Schreibweise::HexadezimalGross, schreibeHexadezimalGross);
+  setze(Schreibweise::Zeichen, schreibeZeichen);
+  setze(Schreibweise::Text, schreibeText);
+  setze(Schreibweise::Zeiger, schreibeZeiger);
+  setze(Schreibweise::Festkomma, schreibeFestkomma);
+  setze(Schreibweise::FestkommaGross, schreibeFestkommaGross);
+  setze(Schreibweise::Exponent, schreibeExponent);
+  setze(Schreibweise::ExponentGross, schreibeExponentGross);
+  setze(Schreibweise::Allgemein, schreibeAllgemein);
+  setze(Schreibweise::AllgemeinGross, schreibeAllgemeinGross);
+  setze(Schreibweise::HexGleitkomma, schreibeHexGleitkomma);
+  setze(Schreibweise::HexGleitkommaGross, schreibeHexGleitkommaGross);
+  const Schreiber schlicht[] = {schreibeFestkommaSchlicht<0>, schreibeFestkommaSchlicht<1>, schreibeFestkommaSchlicht<2>,
+                                schreibeFestkommaSchlicht<3>, schreibeFestkommaSchlicht<4>, schreibeFestkommaSchlicht<5>,
+                                schreibeFestkommaSchlicht<6>};
+  for (int stellen = 0; stellen <= 6; ++stellen) {
+    setze(static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + stellen), schlicht[stellen]);
+  }
+  return erg;
+}();
+static_assert(std::count(kSchreiber.begin() + 1, kSchreiber.end(), nullptr) == 0, "every way of writing has its writer");
+static_assert(static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0) <= kFestkommaGanzzahligBis);
+
+constexpr Schreiber SchreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
 
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
@@ -335,7 +448,7 @@ bool schreibeUmwandlung(Ausgabetext& ziel, const Umwandlung& umwandlung, const F
     return loeseSterneAuf(aufgeloest, wert) && schreibeUmwandlung(ziel, aufgeloest, wert);
   }
   const Formatwert& dieser = *wert++;
-  ziel.Bis(umwandlung.schreibe(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
+  ziel.Bis(SchreiberFuer(umwandlung)(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
   return true;
 }
 
@@ -361,64 +474,6 @@ struct Laufzeitschreiber {
 
 }  // namespace
 
-char* SchreibeMitVorzeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
-}
-char* SchreibeDezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
-}
-char* SchreibeOktal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
-}
-char* SchreibeHexadezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
-}
-char* SchreibeHexadezimalGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
-}
-
-char* SchreibeZeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const char byte = static_cast<char>(wert.ganz & 0xff);
-  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
-}
-
-char* SchreibeText(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
-  return text(ziel, umwandlung, wert.Text());
-}
-
-char* SchreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) { return zeiger(ziel, umwandlung, wert); }
-
-// %f of a double without flags and width at up to six decimals, the most
-// common conversion of all, goes straight to the fixed-point writer.
-char* SchreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  if (umwandlung.schalter == 0 && umwandlung.breite == 0 && !wert.lang) [[likely]] {
-    return SchreibeFestkommazahl(ziel, wert.zahl, umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit);
-  }
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeFestkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeExponent(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeExponentGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeAllgemein(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeAllgemeinGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeHexGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeHexGleitkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
-}
-
 void Ausgabetext::wachse(std::size_t mehr) {
   kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
   std::unique_ptr<char[]> neu(new char[kapazitaet]);
@@ -434,17 +489,45 @@ bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Form
 
 bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte) {
   const Umwandlung* umwandlung = plan.umwandlungen;
+  if (plan.schlicht) [[likely]] {
+    // Room for all of it at once, and then only writing.
+    char* stelle = ziel.Platz(plan.grenze);
+    for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
+      const Textstueck& teil = plan.stuecke[stueck];
+      if (teil.WeitLesbar()) {
+        // In one move, which writes beyond the piece what the next part overwrites.
+        std::memcpy(stelle, plan.text + teil.anfang, kKurzesStueck);
+        stelle += teil.Laenge();
+      } else {
+        stelle = kopiereKurz(stelle, plan.text + teil.anfang, teil.Laenge());
+      }
+      if (teil.Umwandlung()) {
+        stelle = SchreiberFuer(*umwandlung)(stelle, *umwandlung, *werte++);
+        ++umwandlung;
+      }
+    }
+    ziel.Bis(stelle);
+    return true;
+  }
   for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
     const Textstueck& teil = plan.stuecke[stueck];
-    ziel.Anhaengen({plan.text + teil.anfang, teil.laenge});
-    if (teil.umwandlung && !schreibeUmwandlung(ziel, *umwandlung++, werte)) return false;
+    ziel.Anhaengen({plan.text + teil.anfang, teil.Laenge()});
+    if (teil.Umwandlung() && !schreibeUmwandlung(ziel, *umwandlung++, werte)) return false;
   }
   return true;
 }
 
-void GibFormatiertAus(Planansicht plan, std::string_view format, const Formatwert* werte, std::size_t anzahl) {
+void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
+                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl) {
   Ausgabetext text;
-  const bool passt = plan.text != nullptr ? Formatiere(text, plan, werte) : Formatiere(text, format, {werte, anzahl});
+  bool passt = false;
+  if ((planmasse & Planmasse::kVerdaut) != 0) {
+    const Planansicht plan{format.data(), stuecke, umwandlungen, static_cast<std::uint32_t>(planmasse),
+                           static_cast<std::uint8_t>(planmasse >> 32), (planmasse & Planmasse::kSchlicht) != 0};
+    passt = Formatiere(text, plan, werte);
+  } else {
+    passt = Formatiere(text, format, {werte, anzahl});
+  }
   if (passt) GibAus(text.Text());
 }
 

@@ -44,7 +44,7 @@ std::string formatiert(const std::string& format, const Werte&... werte) {
   EXPECT_EQ(befund.problem, nullptr) << format;
   if (befund.problem == nullptr && plan.verdaut) {
     std::string nachPlan;
-    const Planansicht ansicht{format.data(), plan.stuecke, plan.stueckzahl, plan.umwandlungen};
+    const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
     EXPECT_TRUE(Formatiere(nachPlan, ansicht, alle.data())) << format;
     EXPECT_EQ(nachPlan, text) << format << " by its plan";
   }
