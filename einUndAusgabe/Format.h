@@ -128,7 +128,7 @@ class Format {
   template <std::size_t laenge>
   consteval Format(const char (&literal)[laenge]) : text(literal) {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
-    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
+    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan, laenge);
     if (befund.problem != nullptr) befund.problem(befund.nummer);
   }
 

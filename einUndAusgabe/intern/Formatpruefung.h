@@ -116,6 +116,7 @@ static_assert(kLaengstesFormatImPlan + 255 * (2 * kGroessteFormatzahl + kZahlrau
 template <std::size_t wertzahl>
 struct Formatplaner {
   std::string_view format;
+  std::size_t lesbar;  // the bytes that may be read from the format's start
   Wertfolge werte;
   Formatplan<wertzahl> plan{};
   std::size_t umwandlungszahl = 0;
@@ -128,7 +129,7 @@ struct Formatplaner {
     if (plan.stueckzahl > 0) {
       Textstueck& letztes = plan.stuecke[plan.stueckzahl - 1];
       if (!letztes.Umwandlung() && letztes.anfang + letztes.Laenge() == anfang) {
-        letztes.laengeUndArt = lesbar(letztes.anfang, letztes.Laenge() + stueck.size());
+        letztes.laengeUndArt = weitLesbar(letztes.anfang, letztes.Laenge() + stueck.size());
         return;
       }
     }
@@ -154,10 +155,10 @@ struct Formatplaner {
   }
 
  private:
-  // The length, and whether a piece that short has 16 bytes of the format
-  // (its closing zero among them) from its start on.
-  constexpr std::uint16_t lesbar(std::size_t anfang, std::size_t laenge) const {
-    const bool weit = laenge <= kKurzesStueck && anfang + kKurzesStueck <= format.size() + 1;
+  // The length, and whether a piece that short has 16 bytes that may be
+  // read from its start on.
+  constexpr std::uint16_t weitLesbar(std::size_t anfang, std::size_t laenge) const {
+    const bool weit = laenge <= kKurzesStueck && anfang + kKurzesStueck <= lesbar;
     return static_cast<std::uint16_t>(laenge | (weit ? Textstueck::kWeitLesbar : 0));
   }
   constexpr void neuesStueck(std::size_t anfang, std::size_t laenge) {
@@ -165,22 +166,23 @@ struct Formatplaner {
       passt = false;
       return;
     }
-    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), lesbar(anfang, laenge)};
+    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), weitLesbar(anfang, laenge)};
   }
 };
 
 // Checks the format against the kinds of its values; with a plan, notes it
-// there when the format fits.
+// there when the format fits. lesbar bytes may be read from the format's
+// start: a literal's closing zero among them.
 template <std::size_t wertzahl>
 constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&arten)[wertzahl + 1],
-                                    Formatplan<wertzahl>* plan = nullptr) {
+                                    Formatplan<wertzahl>* plan = nullptr, std::size_t lesbar = 0) {
   for (std::size_t wert = 0; wert < wertzahl; ++wert) {
     if (arten[wert] == Wertart::Unpassend) return {Formatfehler::Wert_laesst_sich_nicht_formatieren_Wert_Nummer, wert + 1};
     if (arten[wert] == Wertart::Aufzaehlungsklasse) {
       return {Formatfehler::enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer, wert + 1};
     }
   }
-  Formatplaner<wertzahl> planer{format, Wertfolge(arten, wertzahl)};
+  Formatplaner<wertzahl> planer{format, lesbar, Wertfolge(arten, wertzahl)};
   const Formatbefund befund = GeheDurchFormat(format, planer);
   if (befund.problem != nullptr) return befund;
   if (planer.werte.Genommen() != wertzahl) {

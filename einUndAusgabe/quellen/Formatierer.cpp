@@ -64,7 +64,7 @@ char* kopiereKurz(char* ziel, const char* quelle, std::size_t laenge) {
 }
 
 char* kopiere(char* ziel, std::string_view text) {
-  std::memcpy(ziel, text.data(), text.size());
+  if (!text.empty()) std::memcpy(ziel, text.data(), text.size());
   return ziel + text.size();
 }
 

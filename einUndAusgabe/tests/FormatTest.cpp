@@ -41,7 +41,7 @@ std::string formatiert(const std::string& format, const Werte&... werte) {
   EXPECT_TRUE(Formatiere(text, format, alle)) << format;
   const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
   Formatplan<sizeof...(Werte)> plan;
-  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan);
+  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan, format.size() + 1);
   EXPECT_EQ(befund.problem, nullptr) << format;
   if (befund.problem == nullptr && plan.verdaut) {
     std::string nachPlan;

@@ -317,6 +317,7 @@ inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vec
       continue;
     }
     ++stelle;
+    const std::size_t anfangDerUmwandlung = stelle;
     Referenzumwandlung u;
     u.schalter = nimm("-+ #0");
     if (stelle < format.size() && format[stelle] == '*') {
@@ -353,7 +354,8 @@ inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vec
     if (stelle == format.size()) return erg;
     u.art = format[stelle++];
     if (u.art == '%') {
-      if (!u.schalter.empty() || !u.breite.empty() || !u.genauigkeit.empty() || !u.laenge.empty()) return erg;
+      const bool stern = format.substr(anfangDerUmwandlung, stelle - anfangDerUmwandlung).find('*') != std::string_view::npos;
+      if (!u.schalter.empty() || !u.breite.empty() || !u.genauigkeit.empty() || !u.laenge.empty() || stern) return erg;
       text += '%';
       continue;
     }
