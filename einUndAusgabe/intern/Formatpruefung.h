@@ -24,7 +24,7 @@ namespace einUndAusgabe::intern {
 // must take it.
 class Wertfolge {
  public:
-  constexpr Wertfolge(const Wertart* arten, std::size_t anzahl) : arten(arten), anzahl(anzahl) {}
+  constexpr Wertfolge(const Wertart* folge, std::size_t zahl) : arten(folge), anzahl(zahl) {}
 
   constexpr Formatproblem Nimm(const Umwandlung& umwandlung) {
     for (unsigned char sterne = umwandlung.sterne; sterne != 0; sterne &= static_cast<unsigned char>(sterne - 1)) {
