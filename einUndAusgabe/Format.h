@@ -68,17 +68,25 @@
 // static_cast<int>(wert)). The compiler names the problem and the number of
 // the conversion, counted from 1 without %% (for a problem of the values'
 // types, the number of the value), as a function of
-// einUndAusgabe::Formatfehler and its argument; g++ names it where it names
-// the array of the same name, with the number as its subscript:
+// einUndAusgabe::Formatfehler and its argument. Habits from Java get a hint:
+// %n (write \n), %b (%s writes true and false), and a lone % before a blank,
+// a line feed or the end (write %%); so do + and blank where they mean
+// nothing, and a text for %p. What a learner sees for line 5 of groesse.cpp,
 //   io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
-//   g++:   error: array subscript value '2' is outside the bounds of array
-//          'Wert_passt_nicht_zur_Umwandlung_Nummer' of type 'const char [1]'
-//   clang: note: in call to 'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
-// The lines before name the learner's line ("in 'constexpr' expansion of
-// einUndAusgabe::Format<int, double>(...)" with g++, the first line with
-// clang). Habits from Java get a hint: %n (write \n), %b (%s writes true and
-// false), and a lone % before a blank, a line feed or the end (write %%);
-// so do + and blank where they mean nothing, and a text for %p.
+// with g++ 12: line 4 names the learner's line and line 6 the problem with
+// its number (lines 1 to 3 name the library's headers, line 5 its call of
+// the problem):
+//   4 groesse.cpp:5:24:   in 'constexpr' expansion of
+//       'einUndAusgabe::Format<int, double>("Gr...")'
+//   6 .../Formatfehler.h:...: error: array subscript value '2' is outside
+//       the bounds of array 'Wert_passt_nicht_zur_Umwandlung_Nummer'
+// with clang 14: line 1 names the learner's line and line 6 the problem with
+// its number:
+//   1 groesse.cpp:5:25: error: call to consteval function
+//       'einUndAusgabe::Format<int, double>::Format<25UL>' is not a constant
+//       expression
+//   6 .../Format.h:...: note: in call to
+//       'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
 //
 // The compiler also makes a plan of a format written in the call: its
 // pieces of text and its conversions, each with its flags, width, precision

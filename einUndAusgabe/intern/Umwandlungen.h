@@ -12,8 +12,8 @@
 #endif
 
 #include <cstddef>
+#include <cfloat>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -186,7 +186,7 @@ constexpr Umwandlungsregel RegelFuer(char buchstabe) {
 // integer digits of the largest value of its type, a point, a sign, a
 // prefix and an exponent; at least the 22 octal digits of a 64-bit integer.
 template <class Zahl>
-inline constexpr std::size_t kZahlraum = (std::numeric_limits<Zahl>::max_exponent10 + 1) + 16;
+inline constexpr std::size_t kZahlraum = ((std::is_same_v<Zahl, long double> ? LDBL_MAX_10_EXP : DBL_MAX_10_EXP) + 1) + 16;
 static_assert(kZahlraum<double> >= 22 + 2);
 
 }  // namespace einUndAusgabe::intern

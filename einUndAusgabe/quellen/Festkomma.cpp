@@ -49,7 +49,8 @@ static_assert(kNullAbVerschiebung == std::numeric_limits<double>::digits + stati
 static_assert(kNullAbVerschiebung - kEinWortBis < 64);
 
 // The exact product of two words, as two words: with the compiler's 128-bit
-// integers where it has them, else from four products of half words (MSVC).
+// integers where it has them, else from four products of half words (MSVC;
+// EINUNDAUSGABE_OHNE_INT128 takes this path elsewhere too, for its tests).
 struct Doppelwort {
   std::uint64_t hoch;
   std::uint64_t tief;
