@@ -137,7 +137,7 @@ class Format {
   consteval Format(const char (&literal)[laenge]) : text(literal) {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
     const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan, laenge);
-    if (befund.problem != nullptr) befund.problem(befund.nummer);
+    if (befund.problem) befund.problem.melde(befund.nummer);
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by

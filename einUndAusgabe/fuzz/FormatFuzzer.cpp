@@ -191,7 +191,7 @@ void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& w
   for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art;
   arten[anzahl] = Wertart::Unpassend;
   Formatplan<anzahl> plan;
-  const bool geprueft = PruefeFormat<anzahl>(format, arten, &plan, format.size()).problem == nullptr;
+  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan, format.size()).problem;
   if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
   if (!geprueft || !plan.verdaut) return;
   std::string nachPlan;

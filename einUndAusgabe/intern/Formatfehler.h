@@ -21,8 +21,18 @@
 
 namespace einUndAusgabe::intern {
 
-// A problem: the function that stops the compiler with its name.
-using Formatproblem = char (*)(std::size_t nummer);
+// A problem: the function that stops the compiler with its name, or none.
+// Whether there is one is a truth value of its own: g++ cannot compare a
+// function's address at compile time when a program is built with
+// -fsanitize=undefined.
+struct Formatproblem {
+  constexpr Formatproblem() = default;
+  constexpr Formatproblem(char (*funktion)(std::size_t nummer)) : melde(funktion), da(true) {}
+  constexpr explicit operator bool() const { return da; }
+
+  char (*melde)(std::size_t nummer) = nullptr;
+  bool da = false;
+};
 
 }  // namespace einUndAusgabe::intern
 

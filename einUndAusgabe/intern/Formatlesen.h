@@ -147,7 +147,7 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
   }
   const char buchstabe = format[stelle++];
   if (buchstabe == '%') {
-    return stelle - anfang == 1 ? nullptr : Formatfehler::Prozent_Prozent_nimmt_keine_Angaben_Umwandlung_Nummer;
+    return stelle - anfang == 1 ? Formatproblem{} : Formatfehler::Prozent_Prozent_nimmt_keine_Angaben_Umwandlung_Nummer;
   }
   const std::size_t zeile = ZeileFuer(buchstabe);
   const Umwandlungsregel regel = RegelFuer(buchstabe);
@@ -169,14 +169,14 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
   }
   umwandlung.weise = regel.weise;
   umwandlung.zeile = static_cast<unsigned char>(zeile);
-  return nullptr;
+  return {};
 }
 
 // Where a walk through a format stopped: at its end (no problem), or at the
 // first problem, with the number of the conversion it lies in (counted from
 // 1, "%%" not among them), or of the value for a problem of the values.
 struct Formatbefund {
-  Formatproblem problem = nullptr;
+  Formatproblem problem{};
   std::size_t nummer = 0;
 };
 
@@ -198,13 +198,13 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
     stelle = prozent + 1;
     Umwandlung umwandlung;
     Formatproblem problem = LiesUmwandlung(format, stelle, umwandlung);
-    if (problem == nullptr && umwandlung.weise == Schreibweise::Keine) {
+    if (!problem && umwandlung.weise == Schreibweise::Keine) {
       besucher.text(format.substr(prozent, 1));
       continue;
     }
     ++nummer;
-    if (problem == nullptr) problem = besucher.umwandlung(umwandlung);
-    if (problem != nullptr) return {problem, nummer};
+    if (!problem) problem = besucher.umwandlung(umwandlung);
+    if (problem) return {problem, nummer};
   }
   return {};
 }

@@ -34,7 +34,7 @@ class Wertfolge {
     if (naechster == anzahl) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
     const Wertart art = arten[naechster++];
     const unsigned nimmt = kUmwandlungen[umwandlung.zeile].werte;
-    if ((nimmt & Bit(art)) != 0) return nullptr;
+    if ((nimmt & Bit(art)) != 0) return {};
     if (art == Wertart::Text && nimmt == kZeigerartig) {
       return Formatfehler::Text_als_Zeiger_erst_mit_static_cast_const_void_Umwandlung_Nummer;
     }
@@ -137,21 +137,20 @@ struct Formatplaner {
   }
   constexpr Formatproblem umwandlung(const Umwandlung& umwandlung) {
     const Formatproblem problem = werte.Nimm(umwandlung);
-    if (problem != nullptr || !passt) return problem;
+    if (problem || !passt) return problem;
     if (plan.stueckzahl == 0 || plan.stuecke[plan.stueckzahl - 1].Umwandlung()) neuesStueck(0, 0);
-    if (!passt) return nullptr;
+    if (!passt) return {};
     // The way of writing this conversion of this kind of value.
     const Wertart art = werte.Letzte();
     Umwandlung geplant = umwandlung;
-    const SchlichteWeise schlicht = kUmwandlungen[umwandlung.zeile].schlicht;
-    if (schlicht != nullptr && umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.sterne == 0) {
-      geplant.weise = schlicht(umwandlung.weise, umwandlung.genauigkeit, art);
+    if (umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.sterne == 0) {
+      geplant.weise = SchlichteWeise(kUmwandlungen[umwandlung.zeile], umwandlung.genauigkeit, art);
     }
     if (art == Wertart::Text || umwandlung.sterne != 0) plan.schlicht = false;
     plan.grenze += static_cast<std::uint32_t>(GroessteLaenge(umwandlung, art));
     plan.stuecke[plan.stueckzahl - 1].laengeUndArt |= Textstueck::kUmwandlung;
     plan.umwandlungen[umwandlungszahl++] = geplant;
-    return nullptr;
+    return {};
   }
 
  private:
@@ -184,7 +183,7 @@ constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&art
   }
   Formatplaner<wertzahl> planer{format, lesbar, Wertfolge(arten, wertzahl)};
   const Formatbefund befund = GeheDurchFormat(format, planer);
-  if (befund.problem != nullptr) return befund;
+  if (befund.problem) return befund;
   if (planer.werte.Genommen() != wertzahl) {
     return {Formatfehler::weniger_Umwandlungen_als_Werte_ab_Wert_Nummer, planer.werte.Genommen() + 1};
   }

@@ -124,17 +124,6 @@ enum class Schreibweise : unsigned char {
   Anzahl
 };
 
-// The way of writing a conversion without flags and width, with that
-// precision (-1: none), for a value of that kind, where it has one of its
-// own; else the row's.
-using SchlichteWeise = Schreibweise (*)(Schreibweise weise, int genauigkeit, Wertart art);
-
-constexpr Schreibweise SchlichtesFestkomma(Schreibweise weise, int genauigkeit, Wertart art) {
-  constexpr int kStellen = static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0);
-  if (art != Wertart::Gleitkomma || genauigkeit > kStellen) return weise;
-  return static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + (genauigkeit < 0 ? 6 : genauigkeit));
-}
-
 struct Umwandlungsregel {
   char buchstabe = 0;          // none for a letter without a row
   unsigned werte = 0;          // the kinds of value it takes
@@ -142,7 +131,9 @@ struct Umwandlungsregel {
   unsigned laengen = 0;        // the length modifiers it takes
   bool genauigkeit = false;    // whether it takes a precision
   Schreibweise weise = Schreibweise::Keine;
-  SchlichteWeise schlicht = nullptr;
+  // Without flags and width, for a float or double: the ways of writing it
+  // with 0, 1, ... decimals from this one on, 6 for none (%f's Festkomma0).
+  Schreibweise schlicht = Schreibweise::Keine;
 };
 
 // C's conversions, each with what C defines for it.
@@ -157,7 +148,7 @@ inline constexpr Umwandlungsregel kUmwandlungen[] = {
     {'c', kGanzzahlig,      kLinks,                       0,                  false, Schreibweise::Zeichen},
     {'s', kTextartig,       kLinks,                       0,                  true,  Schreibweise::Text},
     {'p', kZeigerartig,     kLinks,                       0,                  false, Schreibweise::Zeiger},
-    {'f', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Festkomma, SchlichtesFestkomma},
+    {'f', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Festkomma, Schreibweise::Festkomma0},
     {'F', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::FestkommaGross},
     {'e', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::Exponent},
     {'E', kGleitkommaartig, kAlleSchalter,                kGleitkommalaengen, true,  Schreibweise::ExponentGross},
@@ -170,6 +161,14 @@ inline constexpr Umwandlungsregel kUmwandlungen[] = {
 // The row of a conversion letter, or an empty row. By value and by index:
 // g++ cannot compare pointers into the table at compile time when a program
 // is built with -fsanitize=undefined.
+// The way of writing a conversion of the row without flags and width, with
+// that precision (-1: none), for a value of that kind.
+constexpr Schreibweise SchlichteWeise(const Umwandlungsregel& regel, int genauigkeit, Wertart art) {
+  constexpr int kStellen = static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0);
+  if (regel.schlicht == Schreibweise::Keine || art != Wertart::Gleitkomma || genauigkeit > kStellen) return regel.weise;
+  return static_cast<Schreibweise>(static_cast<int>(regel.schlicht) + (genauigkeit < 0 ? kStellen : genauigkeit));
+}
+
 inline constexpr std::size_t kKeineZeile = sizeof kUmwandlungen / sizeof kUmwandlungen[0];
 constexpr std::size_t ZeileFuer(char buchstabe) {
   for (std::size_t zeile = 0; zeile < kKeineZeile; ++zeile) {

@@ -380,9 +380,17 @@ using Schreiber = char* (*)(char* ziel, const Umwandlung& umwandlung, const Form
 
 // The writer of each way of writing, at ziel, which has room for
 // GroessteLaenge bytes; each gives the end of what it wrote.
-constexpr auto kSchreiber = [] {
-  std::array<Schreiber, static_cast<std::size_t>(Schreibweise::Anzahl)> erg{};
-  const auto setze = [&](Schreibweise weise, Schreiber schreiber) { erg[static_cast<std::size_t>(weise)] = schreiber; };
+constexpr std::size_t kWeisen = static_cast<std::size_t>(Schreibweise::Anzahl);
+struct Schreibertabelle {
+  std::array<Schreiber, kWeisen> schreiber{};
+  std::array<bool, kWeisen> gesetzt{};
+};
+constexpr Schreibertabelle kTabelle = [] {
+  Schreibertabelle erg;
+  const auto setze = [&](Schreibweise weise, Schreiber schreiber) {
+    erg.schreiber[static_cast<std::size_t>(weise)] = schreiber;
+    erg.gesetzt[static_cast<std::size_t>(weise)] = true;
+  };
   setze(Schreibweise::MitVorzeichen, schreibeMitVorzeichen);
   setze(Schreibweise::Dezimal, schreibeDezimal);
   setze(Schreibweise::Oktal, schreibeOktal);
@@ -407,7 +415,8 @@ constexpr auto kSchreiber = [] {
   }
   return erg;
 }();
-static_assert(std::count(kSchreiber.begin() + 1, kSchreiber.end(), nullptr) == 0, "every way of writing has its writer");
+static_assert(std::count(kTabelle.gesetzt.begin() + 1, kTabelle.gesetzt.end(), false) == 0, "every way of writing has its writer");
+constexpr const std::array<Schreiber, kWeisen>& kSchreiber = kTabelle.schreiber;
 static_assert(static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0) <= kFestkommaGanzzahligBis);
 
 constexpr Schreiber SchreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
@@ -468,7 +477,7 @@ struct Laufzeitschreiber {
     Wertfolge folge(arten.data(), anzahl);
     if (const Formatproblem problem = folge.Nimm(umwandlung)) return problem;
     if (!schreibeUmwandlung(ziel, umwandlung, naechster)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
-    return nullptr;
+    return {};
   }
 };
 
@@ -484,7 +493,7 @@ void Ausgabetext::wachse(std::size_t mehr) {
 
 bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
   Laufzeitschreiber schreiber{ziel, werte};
-  return GeheDurchFormat(format, schreiber).problem == nullptr && schreiber.naechster == werte.data() + werte.size();
+  return !GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
 }
 
 bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte) {

@@ -42,8 +42,8 @@ std::string formatiert(const std::string& format, const Werte&... werte) {
   const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
   Formatplan<sizeof...(Werte)> plan;
   const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan, format.size() + 1);
-  EXPECT_EQ(befund.problem, nullptr) << format;
-  if (befund.problem == nullptr && plan.verdaut) {
+  EXPECT_FALSE(befund.problem) << format;
+  if (!befund.problem && plan.verdaut) {
     std::string nachPlan;
     const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
     EXPECT_TRUE(Formatiere(nachPlan, ansicht, alle.data())) << format;
