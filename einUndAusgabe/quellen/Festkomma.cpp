@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -12,8 +13,15 @@ namespace einUndAusgabe::intern {
 
 namespace {
 
-// Everything the integer path does not take, out of its way.
+// Everything the integer path does not take, out of its way. A NaN is
+// "nan" with a minus sign where its sign bit is set, as glibc's printf
+// writes it, whatever std::to_chars would add ("-nan(ind)").
 [[gnu::noinline]] char* mitToChars(char* ziel, double wert, int stellen) {
+  if (std::isnan(wert)) {
+    if (std::signbit(wert)) *ziel++ = '-';
+    std::memcpy(ziel, "nan", 3);
+    return ziel + 3;
+  }
   // The caller has room for the text; to_chars needs only its end.
   constexpr std::size_t kGrossteLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1;
   return std::to_chars(ziel, ziel + kGrossteLaenge + static_cast<std::size_t>(stellen), wert, std::chars_format::fixed,

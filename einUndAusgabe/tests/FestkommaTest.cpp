@@ -44,6 +44,8 @@ static_assert(kStellen[std::size(kStellen) - 1] == kFestkommaGanzzahligBis);
 std::size_t laengste(int stellen) { return kFestkommaLaenge - 6 + static_cast<std::size_t>(stellen) - (stellen == 0 ? 1 : 0); }
 
 std::string mitToChars(double wert, int stellen) {
+  // A NaN by the documented rule, where C and the libraries differ.
+  if (std::isnan(wert)) return std::signbit(wert) ? "-nan" : "nan";
   char text[kReichlich];
   return std::string(text, std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, stellen).ptr);
 }
@@ -188,10 +190,10 @@ TEST(Festkomma, Grenzwerte) {
     const double kleinste = -std::numeric_limits<double>::max();
     EXPECT_EQ(mitSnprintf(kleinste, stellen).size(), laengste(stellen));
     EXPECT_EQ(ist(kleinste, stellen).size(), laengste(stellen));
-    // How a C library writes a NaN's sign differs from one to the next.
-    Pruefung nan(stellen);
-    nan.pruefe(std::numeric_limits<double>::quiet_NaN());
-    nan.pruefe(-std::numeric_limits<double>::quiet_NaN());
+    // A NaN as glibc's printf writes it, with its sign: C leaves that open,
+    // and std::to_chars of libc++ writes "-nan(ind)".
+    EXPECT_EQ(ist(std::numeric_limits<double>::quiet_NaN(), stellen), "nan");
+    EXPECT_EQ(ist(-std::numeric_limits<double>::quiet_NaN(), stellen), "-nan");
   }
 }
 
