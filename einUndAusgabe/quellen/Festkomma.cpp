@@ -94,6 +94,9 @@ constexpr auto kZiffernpaare = [] {
   return paare;
 }();
 
+// The pair of the digits of a number below 100.
+const char* paar(std::uint64_t zahl) { return kZiffernpaare.data() + 2 * static_cast<std::size_t>(zahl); }
+
 // The decimals of a fraction below 10^stellen, leading zeros included, two
 // at a time from the table.
 template <int stellen>
@@ -106,16 +109,16 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
     constexpr std::uint64_t kViertausendstel = (std::uint64_t{1} << 32) / 10'000 + 1;
     constexpr std::uint64_t unten = 0xffff'ffff;
     std::uint64_t stand = bruch * kViertausendstel;
-    std::memcpy(ziel, &kZiffernpaare[2 * (stand >> 32)], 2);
+    std::memcpy(ziel, paar(stand >> 32), 2);
     stand = (stand & unten) * 100;
-    std::memcpy(ziel + 2, &kZiffernpaare[2 * (stand >> 32)], 2);
+    std::memcpy(ziel + 2, paar(stand >> 32), 2);
     stand = (stand & unten) * 100;
-    std::memcpy(ziel + 4, &kZiffernpaare[2 * (stand >> 32)], 2);
+    std::memcpy(ziel + 4, paar(stand >> 32), 2);
   } else {
     char* stelle = ziel + stellen;
     for (int rest = stellen; rest >= 2; rest -= 2) {
       stelle -= 2;
-      std::memcpy(stelle, &kZiffernpaare[2 * (bruch % 100)], 2);
+      std::memcpy(stelle, paar(bruch % 100), 2);
       bruch /= 100;
     }
     if constexpr (stellen % 2 == 1) *--stelle = static_cast<char>('0' + bruch);
@@ -134,7 +137,7 @@ char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
 char* schreibeGanz(char* ziel, std::uint64_t ganz) {
   if (ganz >= 100) [[unlikely]] return mitToChars(ziel, ganz);
   const bool einstellig = ganz < 10;
-  std::memcpy(ziel, &kZiffernpaare[2 * ganz + (einstellig ? 1 : 0)], 2);
+  std::memcpy(ziel, paar(ganz) + (einstellig ? 1 : 0), 2);
   return ziel + (einstellig ? 1 : 2);
 }
 
@@ -212,7 +215,7 @@ char* schreibeKlein(char* ziel, double wert) {
   *ziel = '-';
   ziel += bits >> 63;
   const bool einstellig = ganz < 10;
-  std::memcpy(ziel, &kZiffernpaare[2 * ganz + (einstellig ? 1 : 0)], 2);
+  std::memcpy(ziel, paar(ganz) + (einstellig ? 1 : 0), 2);
   ziel += einstellig ? 1 : 2;
   if constexpr (stellen == 0) {
     return ziel;

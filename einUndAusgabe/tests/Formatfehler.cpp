@@ -12,6 +12,17 @@
 
 enum Farbe { Rot, Gruen };
 
+// 128-bit integers, which g++ counts among the integers under -std=gnu++20
+// and not under -std=c++20; where the compiler has none, a type that no
+// conversion takes either, with the same message.
+#ifdef __SIZEOF_INT128__
+__extension__ typedef __int128 Ganz128;
+__extension__ typedef unsigned __int128 Ganz128OhneVorzeichen;
+#else
+struct Ganz128 {};
+struct Ganz128OhneVorzeichen {};
+#endif
+
 void aufruf(const EinUndAusgabe& io) {
   [[maybe_unused]] std::string text = "%d\n";
   [[maybe_unused]] const char* zeiger = "%d\n";
@@ -170,15 +181,13 @@ void aufruf(const EinUndAusgabe& io) {
 #elif FALL == 68  // erwartet: mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer 2
   io.FormatiertAusgeben("%d %*.*f\n", 1, 8, 2);
 #elif FALL == 69  // mit -std=gnu++20 erwartet: Wert_laesst_sich_nicht_formatieren_Wert_Nummer 1
-  io.FormatiertAusgeben("%d %x\n", static_cast<__int128>(1) << 64, 1);
+  io.FormatiertAusgeben("%d %x\n", Ganz128{}, 1);
 #elif FALL == 70  // erwartet: Wert_laesst_sich_nicht_formatieren_Wert_Nummer 2
-  __extension__ typedef unsigned __int128 u128;
-  io.FormatiertAusgeben("%d %x\n", 1, ~u128{0});
+  io.FormatiertAusgeben("%d %x\n", 1, Ganz128OhneVorzeichen{});
 #elif FALL == 71  // mit -std=gnu++20 erwartet: Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen
-  io.Ausgeben(static_cast<__int128>(1) << 64);
+  io.Ausgeben(Ganz128OhneVorzeichen{});
 #elif FALL == 72  // erwartet: Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen
-  __extension__ typedef __int128 i128;
-  io.Ausgeben(i128{1});
+  io.Ausgeben(Ganz128{});
 #elif FALL == 73  // erwartet: FormatiertAusgeben nimmt Zahlen, Wahrheitswerte, Texte und Zeiger
   struct Eigenes {};
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, Eigenes{});
