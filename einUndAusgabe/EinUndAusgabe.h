@@ -242,7 +242,7 @@ template <class... Werte>
 void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
   // One place where there are no values, so that a call without values has an array too.
   const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
-  intern::GibFormatiertAus(format.text, format.plan.stuecke, format.plan.umwandlungen, format.Masse(), alle,
+  intern::GibFormatiertAus(format.text, format.plan.stuecke, format.plan.umwandlungen, format.masse, alle,
                            sizeof...(Werte));
 }
 

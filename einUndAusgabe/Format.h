@@ -138,6 +138,7 @@ class Format {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
     const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan, laenge);
     if (befund.problem) befund.problem.melde(befund.nummer);
+    masse = intern::Planmasse::Packe(plan.grenze, plan.stueckzahl, plan.schlicht, plan.verdaut);
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
@@ -160,14 +161,11 @@ class Format {
                   "numbers, truth values, texts and pointers)");
   }
 
-  // The sizes of the plan, where the compiler made one; without, the format
-  // is read when the call runs.
-  std::uint64_t Masse() const {
-    return intern::Planmasse::Packe(plan.grenze, plan.stueckzahl, plan.schlicht, plan.verdaut);
-  }
-
   std::string_view text;
   intern::Formatplan<sizeof...(Werte)> plan{};
+  // The sizes of the plan in one word, as the walker takes them; without a
+  // plan, the format is read when the call runs.
+  std::uint64_t masse = 0;
 };
 
 // The types of the values decide the format's type; the format itself takes

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Festkomma.h"
 
+#include "einUndAusgabe/intern/Formatwert.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -198,7 +200,7 @@ constexpr unsigned kKleinBis = kVerschiebung - kMantissenbits + 6;  // 2^6 <= va
 static_assert(kKleinAb == 1011 && kKleinBis == 1029);
 
 template <int stellen>
-char* schreibeKlein(char* ziel, double wert) {
+inline char* schreibeKlein(char* ziel, double wert) {
   constexpr std::uint64_t kSkala = Zehnhoch(stellen);
   const auto bits = std::bit_cast<std::uint64_t>(wert);
   const auto exponentbits = static_cast<unsigned>(bits >> kMantissenbits) & kExponentmaske;
@@ -226,14 +228,14 @@ char* schreibeKlein(char* ziel, double wert) {
 }
 
 using Festkommaschreiber = char* (*)(char*, double);
-constexpr Festkommaschreiber kGanzzahlig[] = {schreibeKlein<0>, schreibeKlein<1>, schreibeKlein<2>, schreibeKlein<3>,
+constexpr Festkommaschreiber kNachStellen[] = {schreibeKlein<0>, schreibeKlein<1>, schreibeKlein<2>, schreibeKlein<3>,
                                               schreibeKlein<4>, schreibeKlein<5>, schreibeKlein<6>};
-static_assert(sizeof kGanzzahlig / sizeof kGanzzahlig[0] == kFestkommaGanzzahligBis + 1);
+static_assert(sizeof kNachStellen / sizeof kNachStellen[0] == kFestkommaGanzzahligBis + 1);
 
 }  // namespace
 
 char* SchreibeFestkommazahl(char* ziel, double wert, int stellen) {
-  if (stellen >= 0 && stellen <= kFestkommaGanzzahligBis) return kGanzzahlig[stellen](ziel, wert);
+  if (stellen >= 0 && stellen <= kFestkommaGanzzahligBis) return kNachStellen[stellen](ziel, wert);
   return mitToChars(ziel, wert, stellen);
 }
 
@@ -248,6 +250,18 @@ template char* SchreibeFestkommazahl<3>(char*, double);
 template char* SchreibeFestkommazahl<4>(char*, double);
 template char* SchreibeFestkommazahl<5>(char*, double);
 template char* SchreibeFestkommazahl<6>(char*, double);
+
+template <int stellen>
+char* SchreibeFestkommaSchlicht(char* ziel, const Umwandlung&, const Formatwert& wert) {
+  return schreibeKlein<stellen>(ziel, wert.zahl);
+}
+template char* SchreibeFestkommaSchlicht<0>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<1>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<2>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<3>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<4>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<5>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<6>(char*, const Umwandlung&, const Formatwert&);
 static_assert(kFestkommaGanzzahligBis == 6);
 
 }  // namespace einUndAusgabe::intern

@@ -35,4 +35,12 @@ char* SchreibeFestkommazahl(char* ziel, double wert, int stellen);
 template <int stellen>
 char* SchreibeFestkommazahl(char* ziel, double wert);
 
+struct Umwandlung;
+struct Formatwert;
+
+// The same as the formatter's writer of %f of a float or a double without
+// flags and width, which its plan calls with no step between.
+template <int stellen>
+char* SchreibeFestkommaSchlicht(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
+
 }  // namespace einUndAusgabe::intern

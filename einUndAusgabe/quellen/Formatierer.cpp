@@ -38,27 +38,29 @@ constexpr bool Hat(const Umwandlung& umwandlung, unsigned char schalter) { retur
 // The short pieces of a format, a few bytes each, in two overlapping moves
 // of a word or of half a word, which stay within the piece, or byte by byte.
 char* kopiereKurz(char* ziel, const char* quelle, std::size_t laenge) {
-  if (laenge >= 8 && laenge <= 16) {
-    std::uint64_t vorne = 0;
-    std::uint64_t hinten = 0;
-    std::memcpy(&vorne, quelle, 8);
-    std::memcpy(&hinten, quelle + laenge - 8, 8);
-    std::memcpy(ziel, &vorne, 8);
-    std::memcpy(ziel + laenge - 8, &hinten, 8);
-  } else if (laenge >= 4 && laenge < 8) {
+  if (laenge < 4) {
+    if (laenge != 0) {
+      // The first, the middle and the last byte, some of them the same.
+      ziel[0] = quelle[0];
+      ziel[laenge / 2] = quelle[laenge / 2];
+      ziel[laenge - 1] = quelle[laenge - 1];
+    }
+  } else if (laenge < 8) {
     std::uint32_t vorne = 0;
     std::uint32_t hinten = 0;
     std::memcpy(&vorne, quelle, 4);
     std::memcpy(&hinten, quelle + laenge - 4, 4);
     std::memcpy(ziel, &vorne, 4);
     std::memcpy(ziel + laenge - 4, &hinten, 4);
-  } else if (laenge > 16) {
+  } else if (laenge <= 16) {
+    std::uint64_t vorne = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorne, quelle, 8);
+    std::memcpy(&hinten, quelle + laenge - 8, 8);
+    std::memcpy(ziel, &vorne, 8);
+    std::memcpy(ziel + laenge - 8, &hinten, 8);
+  } else {
     std::memcpy(ziel, quelle, laenge);
-  } else if (laenge != 0) {
-    // The first, the middle and the last byte, some of them the same.
-    ziel[0] = quelle[0];
-    ziel[laenge / 2] = quelle[laenge / 2];
-    ziel[laenge - 1] = quelle[laenge - 1];
   }
   return ziel + laenge;
 }
@@ -349,10 +351,6 @@ char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert&
 char* schreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
 }
-template <int stellen>
-char* schreibeFestkommaSchlicht(char* ziel, const Umwandlung&, const Formatwert& wert) {
-  return SchreibeFestkommazahl<stellen>(ziel, wert.zahl);
-}
 char* schreibeFestkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
 }
@@ -407,9 +405,9 @@ constexpr Schreibertabelle kTabelle = [] {
   setze(Schreibweise::AllgemeinGross, schreibeAllgemeinGross);
   setze(Schreibweise::HexGleitkomma, schreibeHexGleitkomma);
   setze(Schreibweise::HexGleitkommaGross, schreibeHexGleitkommaGross);
-  const Schreiber schlicht[] = {schreibeFestkommaSchlicht<0>, schreibeFestkommaSchlicht<1>, schreibeFestkommaSchlicht<2>,
-                                schreibeFestkommaSchlicht<3>, schreibeFestkommaSchlicht<4>, schreibeFestkommaSchlicht<5>,
-                                schreibeFestkommaSchlicht<6>};
+  const Schreiber schlicht[] = {SchreibeFestkommaSchlicht<0>, SchreibeFestkommaSchlicht<1>, SchreibeFestkommaSchlicht<2>,
+                                SchreibeFestkommaSchlicht<3>, SchreibeFestkommaSchlicht<4>, SchreibeFestkommaSchlicht<5>,
+                                SchreibeFestkommaSchlicht<6>};
   for (int stellen = 0; stellen <= 6; ++stellen) {
     setze(static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + stellen), schlicht[stellen]);
   }
