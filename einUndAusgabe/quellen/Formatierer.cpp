@@ -33,7 +33,7 @@ std::size_t groessteLaenge(const Umwandlung& umwandlung, const Formatwert& wert)
   return GroessteLaenge(umwandlung, wert.art) + (wert.art == Wertart::Text ? wert.Text().size() : 0);
 }
 
-constexpr bool Hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
+constexpr bool hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
 
 // The short pieces of a format, a few bytes each, in two overlapping moves
 // of a word or of half a word, which stay within the piece, or byte by byte.
@@ -79,12 +79,12 @@ char* setzeZusammen(char* ziel, const Umwandlung& umwandlung, std::string_view v
   const std::size_t laenge = vorne.size() + (zeichen == std::string_view::npos ? ziffern.size() : zeichen);
   const auto breite = static_cast<std::size_t>(umwandlung.breite);
   const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
-  if (Hat(umwandlung, kLinks)) {
+  if (hat(umwandlung, kLinks)) {
     ziel = kopiere(kopiere(ziel, vorne), ziffern);
     std::memset(ziel, ' ', fehlend);
     return ziel + fehlend;
   }
-  const bool nullen = Hat(umwandlung, kNullen) && nullenErlaubt;
+  const bool nullen = hat(umwandlung, kNullen) && nullenErlaubt;
   if (!nullen) {
     std::memset(ziel, ' ', fehlend);
     ziel += fehlend;
@@ -131,13 +131,13 @@ char* ganzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert,
   std::string_view vorne;
   if (negativ) {
     vorne = "-";
-  } else if (Hat(umwandlung, kPlus)) {
+  } else if (hat(umwandlung, kPlus)) {
     vorne = "+";
-  } else if (Hat(umwandlung, kLeer)) {
+  } else if (hat(umwandlung, kLeer)) {
     vorne = " ";
-  } else if (Hat(umwandlung, kAlternativ) && art.praefixIstZiffer) {
+  } else if (hat(umwandlung, kAlternativ) && art.praefixIstZiffer) {
     if (erste == ende || *erste != '0') *--erste = '0';
-  } else if (Hat(umwandlung, kAlternativ) && betrag != 0) {
+  } else if (hat(umwandlung, kAlternativ) && betrag != 0) {
     vorne = art.praefix;
   }
   return setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)},
@@ -235,14 +235,14 @@ char* allgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung&
   char* const exponentteil = std::find(anfang, schluss, 'e');
   char* mantissenende = exponentteil;
   const bool punkt = std::find(anfang, exponentteil, '.') != exponentteil;
-  if (!Hat(umwandlung, kAlternativ) && punkt) {
+  if (!hat(umwandlung, kAlternativ) && punkt) {
     while (mantissenende[-1] == '0') --mantissenende;
     if (mantissenende[-1] == '.') --mantissenende;
   }
   const std::size_t exponentlaenge = static_cast<std::size_t>(schluss - exponentteil);
   std::copy(exponentteil, schluss, mantissenende);
   schluss = mantissenende + exponentlaenge;
-  if (Hat(umwandlung, kAlternativ) && !punkt) {
+  if (hat(umwandlung, kAlternativ) && !punkt) {
     std::copy_backward(mantissenende, schluss, schluss + 1);
     *mantissenende = '.';
     ++schluss;
@@ -268,7 +268,7 @@ struct Gleitkommaart {
 
 template <class Zahl>
 char* gleitkomma(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Gleitkommaart<Zahl>& art) {
-  const std::string_view vorzeichen = std::signbit(wert) ? "-" : Hat(umwandlung, kPlus) ? "+" : Hat(umwandlung, kLeer) ? " " : "";
+  const std::string_view vorzeichen = std::signbit(wert) ? "-" : hat(umwandlung, kPlus) ? "+" : hat(umwandlung, kLeer) ? " " : "";
   if (!std::isfinite(wert)) {
     const std::string_view wort = std::isnan(wert) ? (art.gross ? "NAN" : "nan") : (art.gross ? "INF" : "inf");
     return setzeZusammen(ziel, umwandlung, vorzeichen, wort, false);
@@ -279,7 +279,7 @@ char* gleitkomma(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Glei
   char* const anfang = puffer;
   char* schluss = art.ziffern(anfang, puffer + kZiffernraum<Zahl>, std::fabs(wert), umwandlung);
   // # keeps the point even where no digit follows it.
-  if (Hat(umwandlung, kAlternativ) && std::find(anfang, schluss, '.') == schluss) {
+  if (hat(umwandlung, kAlternativ) && std::find(anfang, schluss, '.') == schluss) {
     char* const exponentteil = std::find(anfang, schluss, art.trenner);
     std::copy_backward(exponentteil, schluss, schluss + 1);
     *exponentteil = '.';
@@ -312,13 +312,12 @@ char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatw
 }
 
 // The pointer's bits in hexadecimal, as std::format writes a pointer.
-char* zeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
   const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
   char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
   return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
 }
-
 
 char* schreibeMitVorzeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
@@ -346,7 +345,6 @@ char* schreibeText(char* ziel, const Umwandlung& umwandlung, const Formatwert& w
   return text(ziel, umwandlung, wert.Text());
 }
 
-char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) { return zeiger(ziel, umwandlung, wert); }
 
 char* schreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
   return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
@@ -417,7 +415,7 @@ static_assert(std::count(kTabelle.gesetzt.begin() + 1, kTabelle.gesetzt.end(), f
 constexpr const std::array<Schreiber, kWeisen>& kSchreiber = kTabelle.schreiber;
 static_assert(static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0) <= kFestkommaGanzzahligBis);
 
-constexpr Schreiber SchreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
+constexpr Schreiber schreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
 
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
@@ -455,7 +453,7 @@ bool schreibeUmwandlung(Ausgabetext& ziel, const Umwandlung& umwandlung, const F
     return loeseSterneAuf(aufgeloest, wert) && schreibeUmwandlung(ziel, aufgeloest, wert);
   }
   const Formatwert& dieser = *wert++;
-  ziel.Bis(SchreiberFuer(umwandlung)(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
+  ziel.Bis(schreiberFuer(umwandlung)(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
   return true;
 }
 
@@ -509,7 +507,7 @@ bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* we
         stelle = kopiereKurz(stelle, plan.text + teil.anfang, teil.Laenge());
       }
       if (teil.Umwandlung()) {
-        stelle = SchreiberFuer(*umwandlung)(stelle, *umwandlung, *werte++);
+        stelle = schreiberFuer(*umwandlung)(stelle, *umwandlung, *werte++);
         ++umwandlung;
       }
     }
