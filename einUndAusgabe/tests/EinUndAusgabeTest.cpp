@@ -231,6 +231,22 @@ TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
   static_assert(!sechs.plan.verdaut);
   constexpr einUndAusgabe::Format<std::string, int, int> mitText("%s%*d");
   static_assert(mitText.plan.verdaut && !mitText.plan.schlicht);
+  // A format longer than a plan can tell its pieces by is read when the call
+  // runs, and writes the same.
+  struct Lang {
+    char text[20'004];
+  };
+  static constexpr Lang lang = [] {
+    Lang erg{};
+    for (std::size_t i = 0; i < 20'000; ++i) erg.text[i] = static_cast<char>('a' + i % 26);
+    erg.text[20'000] = '%';
+    erg.text[20'001] = 'd';
+    return erg;
+  }();
+  constexpr einUndAusgabe::Format<int> langesFormat(lang.text);
+  static_assert(!langesFormat.plan.verdaut);
+  const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(lang.text, 42); });
+  EXPECT_EQ(geschrieben, std::string(lang.text, 20'000) + "42");
 }
 
 // A program that takes its locale from the environment (setlocale with "")
