@@ -99,7 +99,7 @@ void EinUndAusgabe::Schliessen() const {
 
 EinUndAusgabe New() { return EinUndAusgabe{}; }
 
-void einUndAusgabe::Ausgeben(std::string_view text) { GibAus(text); }
+void einUndAusgabe::intern::GibTextAus(std::string_view text) { GibAus(text); }
 
 namespace einUndAusgabe::intern {
 namespace {

@@ -56,8 +56,9 @@
 // current editor saves it) shows "Größe" as at a Linux terminal, and a typed
 // "Jürgen" arrives as its UTF-8 bytes, so that name == "Jürgen" holds. A
 // character whose bytes are written in several calls shows whole; bytes that
-// are no UTF-8 show as U+FFFD. Widths, precisions and the line limit still
-// count bytes of UTF-8. Output redirected to the console (>CON, >>CON,
+// are no UTF-8 show as U+FFFD. The line limit still counts bytes of UTF-8;
+// widths and precisions of FormatiertAusgeben count characters (Format.h).
+// Output redirected to the console (>CON, >>CON,
 // >CONOUT$) is converted as the console is. Pipes, files and NUL are not
 // converted: there the bytes are the program's, as on Linux.
 //
@@ -69,7 +70,7 @@
 // One thread at a time may call these operations.
 //
 // The headers take none of a program's names: they include only what the
-// interface needs (<cstddef>, <cstdint>, <string>, <string_view>,
+// interface needs (<cfloat>, <cstddef>, <cstdint>, <string>, <string_view>,
 // <type_traits>), so that a program's own globals such as y1 or gamma, and
 // with using namespace std names such as count or array, stay free; and
 // every name in them holds a small letter, so that a macro written in
@@ -90,6 +91,14 @@
 #include <string_view>
 #include <type_traits>
 
+// Warnings: as in Format.h.
+#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#pragma GCC system_header
+#endif
+
+// First of the library's headers, so that the compiler's message for a
+// format that does not fit names one header between it and the learner's.
+#include "intern/Formatfehler.h"
 #include "Format.h"
 #include "intern/Formatwert.h"
 
@@ -113,10 +122,11 @@ class EinUndAusgabe {
   template <class Typ>
   void Ausgeben(const Typ& s) const;
 
-  // Writes the values by a printf format (Format.h lists what it takes):
-  //   io.FormatiertAusgeben("%s: %d, %.2f\n", "Anna", 42, 0.75);
+  // Writes the values by a printf format (Format.h lists what it takes), in
+  // one write:
+  //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
   template <class... Werte>
-  void FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const;
+  void FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const;
 
   // The next line, as described above.
   std::string LeseString() const;
@@ -210,13 +220,17 @@ EinUndAusgabe New();
 
 namespace einUndAusgabe {
 
-// Writes the text to standard output in one write, as io.Ausgeben does,
-// without an object.
-void Ausgeben(std::string_view text);
+// The same as io.FormatiertAusgeben, without an object: for a program that
+// writes a line to standard output outside the dialogue of its object.
+template <class... Werte>
+void FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte);
 
 }  // namespace einUndAusgabe
 
 namespace einUndAusgabe::intern {
+
+// Writes the text to standard output in one write.
+void GibTextAus(std::string_view text);
 
 // The text forms of numbers, written by the library's sources.
 void GibZahlAus(float wert);
@@ -225,43 +239,59 @@ void GibZahlAus(long double wert);
 void GibGanzzahlAus(long long wert);
 void GibGanzzahlAus(unsigned long long wert);
 
+// Writes the values by the plan of the format, or where there is none by
+// the format read now, to standard output in one write; nothing at all if
+// they do not fit.
+void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
+                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl);
+
 }  // namespace einUndAusgabe::intern
 
 template <class Typ>
 void EinUndAusgabe::Ausgeben(const Typ& s) const {
   if constexpr (std::is_same_v<Typ, char>) {
-    einUndAusgabe::Ausgeben(std::string_view(&s, 1));
+    einUndAusgabe::intern::GibTextAus(std::string_view(&s, 1));
   } else if constexpr (std::is_same_v<Typ, bool>) {
-    einUndAusgabe::Ausgeben(s ? "true" : "false");
+    einUndAusgabe::intern::GibTextAus(s ? "true" : "false");
   } else if constexpr (std::is_floating_point_v<Typ>) {
     einUndAusgabe::intern::GibZahlAus(s);
-  } else if constexpr (std::is_integral_v<Typ> && std::is_signed_v<Typ>) {
-    einUndAusgabe::intern::GibGanzzahlAus(static_cast<long long>(s));
-  } else if constexpr (std::is_integral_v<Typ>) {
-    einUndAusgabe::intern::GibGanzzahlAus(static_cast<unsigned long long>(s));
+  } else if constexpr (std::is_integral_v<Typ> && sizeof(Typ) <= sizeof(unsigned long long)) {
+    if constexpr (std::is_signed_v<Typ>) {
+      einUndAusgabe::intern::GibGanzzahlAus(static_cast<long long>(s));
+    } else {
+      einUndAusgabe::intern::GibGanzzahlAus(static_cast<unsigned long long>(s));
+    }
   } else if constexpr (std::is_enum_v<Typ>) {
     static_assert(std::is_convertible_v<Typ, std::underlying_type_t<Typ>>,
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
     // As its integer, promoted as in C: an enum on char is a number, too.
-    Ausgeben(+static_cast<std::underlying_type_t<Typ>>(s));
+    if constexpr (std::is_convertible_v<Typ, std::underlying_type_t<Typ>>) Ausgeben(+static_cast<std::underlying_type_t<Typ>>(s));
   } else if constexpr (std::is_convertible_v<const Typ&, const char*>) {
     const char* text = s;
-    if (text != nullptr) einUndAusgabe::Ausgeben(text);
+    if (text != nullptr) einUndAusgabe::intern::GibTextAus(text);
+  } else if constexpr (std::is_convertible_v<const Typ&, std::string_view>) {
+    einUndAusgabe::intern::GibTextAus(std::string_view(s));
   } else {
-    static_assert(std::is_convertible_v<const Typ&, std::string_view>,
+    // Every other type, __int128 among them where the compiler counts it
+    // among the integers: one message, as where it does not.
+    static_assert(!sizeof(Typ),
                   "Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen (Ausgeben takes texts, characters, truth "
                   "values and numbers)");
-    einUndAusgabe::Ausgeben(std::string_view(s));
   }
 }
 
 template <class... Werte>
-void EinUndAusgabe::FormatiertAusgeben(einUndAusgabe::FormatFuer<Werte...> format, const Werte&... werte) const {
-  // One place more than there are values, so that a call without values has an array too.
-  const einUndAusgabe::intern::Formatwert alle[sizeof...(Werte) + 1] = {einUndAusgabe::intern::Formatwert::Aus(werte)...,
-                                                                       einUndAusgabe::intern::Formatwert{}};
-  einUndAusgabe::intern::GibFormatiertAus(format.text, alle, sizeof...(Werte));
+void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
+  // One place where there are no values, so that a call without values has an array too.
+  const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
+  intern::GibFormatiertAus(format.text, format.plan.stuecke, format.plan.umwandlungen, format.masse, alle,
+                           sizeof...(Werte));
+}
+
+template <class... Werte>
+void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const {
+  einUndAusgabe::FormatiertAusgeben<Werte...>(format, werte...);
 }
 
 #endif  // C++20

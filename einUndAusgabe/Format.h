@@ -4,21 +4,23 @@
 // written in the C locale, whatever locale the program runs in.
 //
 //   conversions  d i (signed), u o x X (unsigned), c (a character),
-//                s (a text, or true/false for a truth value),
+//                s (a text, or true/false for a truth value), p (a pointer),
 //                f F e E g G a A (floating point), %% (a percent sign)
-//   flags        - + space # 0; # only with o x X and floating point,
-//                0 not with c and s
-//   width        digits, at most 4096: the least number of bytes written
-//   precision    a point and digits, at most 4096; not with c. For s it is
-//                the most bytes of the text written
-//   length       l ll j z t with integers, l with floating point; they
+//   flags        - (left-justified), 0 (zeros in front; not with c, s and
+//                p), # (only with o x X and floating point), + and space
+//                (a sign; only with d i and floating point)
+//   width        digits or *, at most 4096: the least number of characters
+//                written
+//   precision    a point and digits or *, at most 4096; not with c and p.
+//                For s it is the most characters of the text written
+//   length       l ll j z t with integers, l L with floating point; they
 //                change nothing, as the value's own type is known
 //
-// Values: whole numbers of every type, truth values, float and double,
-// texts (std::string, std::string_view, const char*), and unscoped enums as
-// their integers. A format that C defines for the given values is written
-// exactly as C's printf would write it, with these choices where C leaves
-// the text open or undefined:
+// Values: whole numbers of every type up to 64 bits, truth values, float,
+// double and long double, texts (std::string, std::string_view, const
+// char*), pointers, and unscoped enums as their integers. A format that C
+// defines for the given values is written exactly as C's printf would write
+// it, with these choices where C leaves the text open or undefined:
 // - A value narrower than int (char, short, and their unsigned kinds) is
 //   first made an int, as C passes it to printf: %x of a short -2 writes
 //   fffffffe, %u of a signed char -19 writes 4294967277. A value of int's
@@ -30,29 +32,66 @@
 // - %c writes the value's lowest byte, as C does with an int, for values of
 //   every width ("%c" of 321 writes A).
 // - %s of a null const char* writes the empty text, as Ausgeben does.
-// - h and hh, which C defines, are refused: they would cut the value to a
-//   short or a char, where the value's own type is known.
+// - %p writes 0x and the address in small hexadecimal digits, 0x0 for a
+//   null pointer, on every platform (as std::format writes a pointer). A
+//   text is no pointer here: write static_cast<const void*>(text).
+// - The floating conversions write a float and a double, with or without
+//   l or L, as printf writes a double, and a long double as printf's %Lf
+//   writes one, where the standard library's std::to_chars writes it
+//   exactly (libstdc++ does; libc++ writes a long double as a double).
 // - A NaN shows its sign ("-nan"), as glibc's printf writes it, and %a of a
 //   tiny value writes it as glibc does ("0x0.0000000000001p-1022").
+// - h and hh, which C defines, are refused: they would cut the value to a
+//   short or a char, where the value's own type is known. __int128, where
+//   the compiler has it, is refused as every other type it cannot write.
 //
-// Widths and precisions count bytes, not letters: "%-8s" pads "Käse" (5
-// bytes in UTF-8) with 3 blanks, and "%.1s" of "Äpfel" writes half a letter.
+// Widths and precisions of %s and %c count characters of UTF-8 text, as
+// Java's String.format and Python do: "%-8s|" of "Jürgen" writes
+// "Jürgen  |", "%.3s" of "äöüß" writes "äöü", and a precision never cuts a
+// character in two. A byte that is no part of a valid UTF-8 character
+// counts as one character. Every character counts as one, the wide ones of
+// East Asian scripts too, which a terminal shows two columns wide: a table
+// of them does not line up (std::format counts those as two). The widths
+// of the other conversions count their characters, which are all ASCII.
+//
+// A width or precision given by * takes the next value, a whole number,
+// before the value it is for: "%*d" of 5 and 42 writes "   42". As in C, a
+// negative width means the flag - and its size, and a negative precision
+// none at all. A width or precision beyond 4096 in size makes the call
+// write nothing at all.
 //
 // A format written in the call is checked against the values by the
-// compiler, and everything else is refused there: %n, %p, * for a width or
-// precision, h and hh, L (long double is not supported), a length or flag
-// that means nothing for its conversion, anything between the signs of %%,
-// more or fewer values than conversions, a value of the wrong kind (%d with
-// 1.5), and an enum class (write static_cast<int>(wert)). The compiler names
-// the problem and the number of the conversion, counted from 1 without %%
-// (for a problem of the values, the number of the value), as a function of
-// einUndAusgabe::Formatfehler and its argument:
+// compiler, and everything else is refused there: %n, h and hh, a length
+// or flag that means nothing for its conversion, anything between the
+// signs of %%, more or fewer values than conversions and *, a value of the
+// wrong kind (%d with 1.5, a text for *), and an enum class (write
+// static_cast<int>(wert)). The compiler names the problem and the number of
+// the conversion, counted from 1 without %% (for a problem of the values'
+// types, the number of the value), as a function of
+// einUndAusgabe::Formatfehler and its argument. Habits from Java get a hint:
+// %n (write \n), %b (%s writes true and false), and a lone % before a blank,
+// a line feed or the end (write %%); so do + and blank where they mean
+// nothing, and a text for %p. What a learner sees for line 5 of groesse.cpp,
 //   io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
-//   g++:   error: array subscript value '2' is outside the bounds of array
-//          'einUndAusgabe::Formatfehler::Nummer::Wert_passt_nicht_zur_Umwandlung_Nummer'
-//   clang: note: in call to 'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
-// Habits from Java get a hint: %n (write \n), %b (%s writes true and
-// false), and a lone % before a blank, a line feed or the end (write %%).
+// with g++ 12: line 4 names the learner's line and line 6 the problem with
+// its number (lines 1 to 3 name the library's headers, line 5 its call of
+// the problem):
+//   4 groesse.cpp:5:24:   in 'constexpr' expansion of
+//       'einUndAusgabe::Format<int, double>("Gr...")'
+//   6 .../Formatfehler.h:...: error: array subscript value '2' is outside
+//       the bounds of array 'Wert_passt_nicht_zur_Umwandlung_Nummer'
+// with clang 14: line 1 names the learner's line and line 6 the problem with
+// its number:
+//   1 groesse.cpp:5:25: error: call to consteval function
+//       'einUndAusgabe::Format<int, double>::Format<25UL>' is not a constant
+//       expression
+//   6 .../Format.h:...: note: in call to
+//       'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
+//
+// The compiler also makes a plan of a format written in the call: its
+// pieces of text and its conversions, each with its flags, width, precision
+// and writer. At run time the values are written by that plan, without
+// reading the format again.
 //
 // A format known only when the program runs goes in as
 // einUndAusgabe::Laufzeitformat{text}; if it does not fit its values by the
@@ -63,7 +102,16 @@
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
+// The compiler takes these headers as it takes the standard library's: a
+// teacher's warnings are for the learner's code, whatever route (-I,
+// -isystem, pkg-config) brings the headers in. The library's own builds
+// define EINUNDAUSGABE_KOPFWARNUNGEN to hold the headers to its warnings.
+#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#pragma GCC system_header
+#endif
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -80,14 +128,17 @@ struct Laufzeitformat {
 };
 
 // The format of a call with values of the types Werte, checked by the
-// compiler where it is written in the call.
+// compiler where it is written in the call, and digested there into its
+// plan.
 template <class... Werte>
 class Format {
  public:
   template <std::size_t laenge>
-  consteval Format(const char (&format)[laenge]) : text(format) {
-    const intern::Formatbefund befund = intern::PruefeFormat<Werte...>(text);
-    if (befund.problem != intern::Formatproblem::Keins) intern::MeldeFormatfehler(befund.problem, befund.nummer);
+  consteval Format(const char (&literal)[laenge]) : text(literal) {
+    const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
+    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan, laenge);
+    if (befund.problem) befund.problem.melde(befund.nummer);
+    masse = intern::Planmasse::Packe(plan.grenze, plan.stueckzahl, plan.schlicht, plan.verdaut);
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
@@ -101,16 +152,20 @@ class Format {
                   "at compile time; pass any other as einUndAusgabe::Laufzeitformat{text})");
   }
 
-  Format(Laufzeitformat format) : text(format.text) {
+  Format(Laufzeitformat laufzeitformat) : text(laufzeitformat.text) {
     static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Aufzaehlungsklasse) && ...),
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
     static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Unpassend) && ...),
-                  "FormatiertAusgeben nimmt Zahlen, Wahrheitswerte und Texte (FormatiertAusgeben takes numbers, "
-                  "truth values and texts)");
+                  "FormatiertAusgeben nimmt Zahlen, Wahrheitswerte, Texte und Zeiger (FormatiertAusgeben takes "
+                  "numbers, truth values, texts and pointers)");
   }
 
   std::string_view text;
+  intern::Formatplan<sizeof...(Werte)> plan{};
+  // The sizes of the plan in one word, as the walker takes them; without a
+  // plan, the format is read when the call runs.
+  std::uint64_t masse = 0;
 };
 
 // The types of the values decide the format's type; the format itself takes

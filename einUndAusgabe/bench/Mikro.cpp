@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "Eingaben.h"
-#include "einUndAusgabe/Festkomma.h"
+#include "Festkomma.h"
 #include "Zahl.h"
 
-using namespace einUndAusgabe;
 using namespace einUndAusgabe::intern;
 
 namespace {
@@ -68,7 +67,9 @@ void DreiZahlen(benchmark::State& zustand, Schreibe schreibe) {
   }
   zustand.SetItemsProcessed(zustand.iterations());
 }
-void DreiZahlenFestkomma(benchmark::State& zustand) { DreiZahlen(zustand, SchreibeFestkomma); }
+void DreiZahlenFestkomma(benchmark::State& zustand) {
+  DreiZahlen(zustand, [](char* ziel, double wert) { return SchreibeFestkommazahl(ziel, wert, 6); });
+}
 void DreiZahlenToChars(benchmark::State& zustand) {
   DreiZahlen(zustand, [](char* ziel, double wert) {
     return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, 6).ptr;

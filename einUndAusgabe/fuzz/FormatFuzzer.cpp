@@ -13,8 +13,9 @@
 // Input layout: the first byte's low two bits give the number of values;
 // then for each value a kind byte and its bytes (8 for an integer, 4 for a
 // float or an int-sized enum or unsigned, 8 for a double, 1 for a truth
-// value, 1 and then 8 or nothing for a large unsigned or a null text, a
-// length byte and up to 15 bytes for a text); the rest is the format.
+// value, 1 and then 8 or nothing for a large unsigned or a null text, 10 for
+// a long double, 8 for a pointer, a length byte and up to 15 bytes for a
+// text); the rest is the format.
 
 #include <bit>
 #include <cstdint>
@@ -35,8 +36,15 @@ namespace {
 
 [[noreturn]] void verstoss(const char* regel, const std::string& quellen, std::string_view format,
                            const std::string& ist, const std::string& soll) {
-  std::fprintf(stderr, "%s (reference: %s)\n  format: \"%.*s\"\n  written:   \"%s\"\n  reference: \"%s\"\n", regel,
-               quellen.c_str(), static_cast<int>(format.size()), format.data(), ist.c_str(), soll.c_str());
+  // Every byte shows, a zero too.
+  std::string lesbar;
+  for (const char zeichen : format) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(zeichen));
+    lesbar += zeichen >= 0x20 && zeichen < 0x7f ? std::string(1, zeichen) : std::string(hex);
+  }
+  std::fprintf(stderr, "%s (reference: %s)\n  format: \"%s\"\n  written:   \"%s\"\n  reference: \"%s\"\n", regel,
+               quellen.c_str(), lesbar.c_str(), ist.c_str(), soll.c_str());
   std::abort();
 }
 
@@ -81,8 +89,15 @@ enum Aufzaehlung : int {};
 // The top bit set: beyond the range of the signed type of the same width.
 constexpr std::uint64_t kOberstesBit = std::uint64_t{1} << 63;
 
-Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
-  switch (leser.bytes(1) % 18) {
+// Values that the formatter takes by address live as long as the input.
+struct Ablage {
+  std::vector<std::string> texte;
+  std::vector<long double> langzahlen;
+};
+
+Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
+  std::vector<std::string>& texte = ablage.texte;
+  switch (leser.bytes(1) % 20) {
     case 0: return ganzzahl<std::int8_t>(leser.bytes(8));
     case 1: return ganzzahl<std::uint8_t>(leser.bytes(8));
     case 2: return ganzzahl<std::int16_t>(leser.bytes(8));
@@ -113,6 +128,29 @@ Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
       referenz.zahl = wert;
       return {Formatwert::Aus(wert), referenz};
     }
+    case 11: {
+      // The 80 bits of an x87 long double where it has them, else as many as it has.
+      long double wert = 0;
+      const std::uint64_t unten = leser.bytes(8);
+      const std::uint64_t oben = leser.bytes(2);
+      unsigned char bytes[sizeof(long double)] = {};
+      std::memcpy(bytes, &unten, std::min(sizeof bytes, sizeof unten));
+      if (sizeof bytes > sizeof unten) std::memcpy(bytes + sizeof unten, &oben, std::min(sizeof bytes - sizeof unten, std::size_t{2}));
+      std::memcpy(&wert, bytes, sizeof wert);
+      ablage.langzahlen.push_back(wert);
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Gleitkomma;
+      referenz.lang = true;
+      referenz.langzahl = wert;
+      return {Formatwert::Aus(ablage.langzahlen.back()), referenz};
+    }
+    case 18: {
+      const auto bits = static_cast<std::uintptr_t>(leser.bytes(8));
+      Referenzwert referenz;
+      referenz.art = Referenzwert::Zeiger;
+      referenz.ganz = bits;
+      return {Formatwert::Aus(reinterpret_cast<const void*>(bits)), referenz};
+    }
     case 12: return ganzzahl<char>(leser.bytes(8));
     case 13: return ganzzahl<char16_t>(leser.bytes(8));
     case 14: return ganzzahl<KurzeAufzaehlung>(leser.bytes(8));
@@ -142,17 +180,41 @@ Wertpaar naechsterWert(Leser& leser, std::vector<std::string>& texte) {
   }
 }
 
+// The compiler's check and plan, on the kinds of the same values: it takes
+// what the formatter takes (and more only where a width from a value is
+// beyond the largest, which the call refuses when it runs), and its plan
+// writes the same.
+template <std::size_t anzahl>
+void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& werte, bool angenommen,
+                       const std::string& ist) {
+  Wertart arten[anzahl + 1] = {};
+  for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art;
+  arten[anzahl] = Wertart::Unpassend;
+  Formatplan<anzahl> plan;
+  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan, format.size()).problem;
+  if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
+  if (!geprueft || !plan.verdaut) return;
+  std::string nachPlan;
+  const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
+  const bool geschrieben = Formatiere(nachPlan, ansicht, werte.data());
+  if (geschrieben != angenommen || (geschrieben && nachPlan != ist)) {
+    verstoss("the plan writes otherwise than the format read at run time", "the format read at run time", format,
+             nachPlan, ist);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   Leser leser(std::string_view(reinterpret_cast<const char*>(daten), groesse));
   const std::size_t anzahl = leser.bytes(1) % 4;
-  std::vector<std::string> texte;
-  texte.reserve(anzahl);  // their views stay valid
+  Ablage ablage;
+  ablage.texte.reserve(anzahl);  // their views stay valid, and so do the numbers' addresses
+  ablage.langzahlen.reserve(anzahl);
   std::vector<Formatwert> werte;
   std::vector<Referenzwert> referenzwerte;
   for (std::size_t i = 0; i < anzahl; ++i) {
-    const Wertpaar paar = naechsterWert(leser, texte);
+    const Wertpaar paar = naechsterWert(leser, ablage);
     werte.push_back(paar.formatwert);
     referenzwerte.push_back(paar.referenzwert);
   }
@@ -162,6 +224,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::string ist = vorher;
   const bool angenommen = Formatiere(ist, format, werte);
   const Formatreferenz soll = ReferenzFuerFormat(format, referenzwerte);
+
+  switch (anzahl) {
+    case 0: vergleicheMitPlan<0>(format, werte, angenommen, ist.substr(vorher.size())); break;
+    case 1: vergleicheMitPlan<1>(format, werte, angenommen, ist.substr(vorher.size())); break;
+    case 2: vergleicheMitPlan<2>(format, werte, angenommen, ist.substr(vorher.size())); break;
+    default: vergleicheMitPlan<3>(format, werte, angenommen, ist.substr(vorher.size())); break;
+  }
   if (!soll.text) {
     if (angenommen) verstoss("accepted, but C leaves the call undefined", "C's rules", format, ist, "");
     if (ist != vorher) verstoss("refused, but wrote something", "C's rules", format, ist, vorher);

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Internal to EinUndAusgabe, not part of its interface: reading a format.
 // One walker reads it conversion by conversion, by the rows of
-// Umwandlungen.h; the compiler runs it on a format written in the call, the
-// formatter on a format known only at run time.
+// Umwandlungen.h; the compiler runs it on a format written in the call to
+// check it and make its plan, the formatter on a format known only at run
+// time.
 #pragma once
 
+// Warnings: as in Format.h.
+#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#pragma GCC system_header
+#endif
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "Formatfehler.h"
 #include "Umwandlungen.h"
 #include "Zeichen.h"
 
@@ -17,42 +25,29 @@ namespace einUndAusgabe::intern {
 // and small enough that one call's text stays small.
 inline constexpr int kGroessteFormatzahl = 4'096;
 
+// Where a width or precision comes from the next value (*).
+enum Sternbit : unsigned char { kBreiteVomWert = 1, kGenauigkeitVomWert = 2 };
+
 // One conversion of a format, as read from its text.
 struct Umwandlung {
-  bool links = false;       // -
-  bool plus = false;        // +
-  bool leer = false;        // space
-  bool alternativ = false;  // #
-  bool nullen = false;      // 0
-  int breite = 0;
-  int genauigkeit = -1;     // none
-  Umwandlungsregel regel{};  // empty for "%%"
+  std::int16_t breite = 0;
+  std::int16_t genauigkeit = -1;  // -1: none
+  unsigned char schalter = 0;     // Schalterbit
+  unsigned char sterne = 0;       // Sternbit
+  unsigned char zeile = 0;        // its row in kUmwandlungen
+  Schreibweise weise = Schreibweise::Keine;
 };
+static_assert(sizeof(Umwandlung) == 8, "a plan stays small");
 
-// Why a format does not fit its values, in the order of the checks.
-enum class Formatproblem : unsigned char {
-  Keins,
-  ProzentAllein,        // a '%' before a blank, a line feed or the end, that meant itself
-  AmEnde,               // a '%' with only flags, width and the like after it
-  NwieJava,             // %n, which in Java ends a line
-  BwieJava,             // %b, which in Java writes a truth value
-  Zeiger,               // %p
-  Unbekannt,            // a conversion letter printf does not know
-  Stern,                // * for a width or precision
-  BreiteZuGross,
-  GenauigkeitZuGross,
-  ProzentMitAngaben,    // %% with anything between its two signs
-  Kuerzung,             // h and hh
-  LongDouble,           // L
-  Laenge,               // a length modifier that does not fit the conversion
-  Schalter,             // a flag that C gives no meaning for the conversion
-  Genauigkeit,          // a precision where C gives it no meaning
-  MehrUmwandlungen,     // more conversions than values
-  WertPasstNicht,
-  WenigerUmwandlungen,  // fewer conversions than values
-  Unformatierbar,       // a value of a type that no conversion takes
-  Aufzaehlungsklasse,   // a value of an enum class
-};
+// The most bytes a conversion writes of a value of that kind; for a text,
+// beyond the text itself.
+constexpr std::size_t GroessteLaenge(const Umwandlung& umwandlung, Wertart art) {
+  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  if (art == Wertart::Text) return breite;
+  const std::size_t genauigkeit = umwandlung.genauigkeit > 0 ? static_cast<std::size_t>(umwandlung.genauigkeit) : 0;
+  return breite + genauigkeit + (art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
+}
+static_assert(kGroessteFormatzahl <= INT16_MAX, "a width or precision fits Umwandlung");
 
 namespace lesen {
 
@@ -77,37 +72,56 @@ constexpr Laengenangabe LiesLaenge(std::string_view text) {
   }
 }
 
-// Why a length is refused where the row does not take it.
-constexpr Formatproblem LaengeVerweigert(unsigned bit, const Umwandlungsregel& regel) {
-  if ((bit == kLaengeH || bit == kLaengeHH) && (regel.werte & Bit(Wertart::Ganzzahl)) != 0) return Formatproblem::Kuerzung;
-  if (bit == kLaengeGrossL && (regel.werte & Bit(Wertart::Gleitkomma)) != 0) return Formatproblem::LongDouble;
-  return Formatproblem::Laenge;
-}
+// The letters without a row that a habit from another language explains.
+struct Gewohnheit {
+  char buchstabe;
+  Formatproblem problem;
+};
+inline constexpr Gewohnheit kGewohnheiten[] = {
+    {'n', Formatfehler::n_ist_kein_Zeilenumbruch_schreibe_Backslash_n_Umwandlung_Nummer},  // Java's line end
+    {'b', Formatfehler::b_gibt_es_nicht_s_schreibt_true_und_false_Umwandlung_Nummer},     // Java's truth value
+};
 
-// What a letter without a row is, where a habit from Java explains it.
 constexpr Formatproblem OhneRegel(char buchstabe) {
-  switch (buchstabe) {
-    case 'n': return Formatproblem::NwieJava;
-    case 'b': return Formatproblem::BwieJava;
-    case 'p': return Formatproblem::Zeiger;
-    default: return Formatproblem::Unbekannt;
+  for (const Gewohnheit& gewohnheit : kGewohnheiten) {
+    if (gewohnheit.buchstabe == buchstabe) return gewohnheit.problem;
   }
+  return Formatfehler::unbekannte_Umwandlung_Nummer;
 }
 
 constexpr bool MeintProzentzeichen(char danach) { return danach == ' ' || danach == '\n' || danach == '\0'; }
 
+constexpr unsigned char SchalterFuer(char zeichen) {
+  switch (zeichen) {
+    case '-': return kLinks;
+    case '+': return kPlus;
+    case ' ': return kLeer;
+    case '#': return kAlternativ;
+    case '0': return kNullen;
+    default: return 0;
+  }
+}
+
 }  // namespace lesen
 
 // Reads the conversion that starts at format[stelle], just after its '%',
-// and moves stelle past it. A "%%" gives Keins and an empty row.
+// and moves stelle past it. Gives the problem, or none; a "%%" gives none
+// and a conversion that writes no value.
 constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& stelle, Umwandlung& umwandlung) {
   const auto zeichen = [&]() { return stelle < format.size() ? format[stelle] : '\0'; };
-  const auto zahl = [&](int& ziel) {
-    ziel = 0;
-    for (; IstDezimalziffer(zeichen()); ++stelle) {
-      ziel = ziel * 10 + (zeichen() - '0');
-      if (ziel > kGroessteFormatzahl) return false;
+  // Digits, or a * that takes the value; false beyond the largest number.
+  const auto zahl = [&](std::int16_t& ziel, unsigned char stern) {
+    if (zeichen() == '*') {
+      ++stelle;
+      umwandlung.sterne |= stern;
+      return true;
     }
+    int wert = 0;
+    for (; IstDezimalziffer(zeichen()); ++stelle) {
+      wert = wert * 10 + (zeichen() - '0');
+      if (wert > kGroessteFormatzahl) return false;
+    }
+    ziel = static_cast<std::int16_t>(wert);
     return true;
   };
   umwandlung = {};
@@ -116,55 +130,59 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
   // end) was meant as a percent sign, unless what follows reads as a
   // conversion ("% d").
   const bool vielleichtAllein = lesen::MeintProzentzeichen(zeichen());
-  for (;; ++stelle) {
-    const char schalter = zeichen();
-    if (schalter == '-') umwandlung.links = true;
-    else if (schalter == '+') umwandlung.plus = true;
-    else if (schalter == ' ') umwandlung.leer = true;
-    else if (schalter == '#') umwandlung.alternativ = true;
-    else if (schalter == '0') umwandlung.nullen = true;
-    else break;
-  }
-  if (zeichen() == '*') return Formatproblem::Stern;
-  if (!zahl(umwandlung.breite)) return Formatproblem::BreiteZuGross;
+  for (; lesen::SchalterFuer(zeichen()) != 0; ++stelle) umwandlung.schalter |= lesen::SchalterFuer(zeichen());
+  if (!zahl(umwandlung.breite, kBreiteVomWert)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
   if (zeichen() == '.') {
     ++stelle;
-    if (zeichen() == '*') return Formatproblem::Stern;
-    if (!zahl(umwandlung.genauigkeit)) return Formatproblem::GenauigkeitZuGross;
+    umwandlung.genauigkeit = 0;
+    if (!zahl(umwandlung.genauigkeit, kGenauigkeitVomWert)) {
+      return Formatfehler::Genauigkeit_ueber_Hoechstwert_Umwandlung_Nummer;
+    }
   }
   const lesen::Laengenangabe laenge = lesen::LiesLaenge(format.substr(stelle));
   stelle += laenge.zeichen;
-  if (stelle >= format.size()) return vielleichtAllein ? Formatproblem::ProzentAllein : Formatproblem::AmEnde;
+  if (stelle >= format.size()) {
+    return vielleichtAllein ? Formatfehler::ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer
+                            : Formatfehler::Umwandlung_ohne_Buchstaben_am_Ende_Nummer;
+  }
   const char buchstabe = format[stelle++];
   if (buchstabe == '%') {
-    return stelle - anfang == 1 ? Formatproblem::Keins : Formatproblem::ProzentMitAngaben;
+    return stelle - anfang == 1 ? Formatproblem{} : Formatfehler::Prozent_Prozent_nimmt_keine_Angaben_Umwandlung_Nummer;
   }
-  umwandlung.regel = RegelFuer(buchstabe);
-  const Umwandlungsregel& regel = umwandlung.regel;
-  if (regel.buchstabe == 0) return vielleichtAllein ? Formatproblem::ProzentAllein : lesen::OhneRegel(buchstabe);
-  if (laenge.bit != 0 && (regel.laengen & laenge.bit) == 0) return lesen::LaengeVerweigert(laenge.bit, regel);
-  const auto verboten = [&](bool gesetzt, char schalter) {
-    return gesetzt && regel.schalter.find(schalter) == std::string_view::npos;
-  };
-  if (verboten(umwandlung.links, '-') || verboten(umwandlung.plus, '+') || verboten(umwandlung.leer, ' ') ||
-      verboten(umwandlung.alternativ, '#') || verboten(umwandlung.nullen, '0')) {
-    return Formatproblem::Schalter;
+  const std::size_t zeile = ZeileFuer(buchstabe);
+  const Umwandlungsregel regel = RegelFuer(buchstabe);
+  if (regel.buchstabe == 0) {
+    return vielleichtAllein ? Formatfehler::ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer
+                            : lesen::OhneRegel(buchstabe);
   }
-  if (umwandlung.genauigkeit >= 0 && !regel.genauigkeit) return Formatproblem::Genauigkeit;
-  return Formatproblem::Keins;
+  if (laenge.bit != 0 && (regel.laengen & laenge.bit) == 0) {
+    const bool kuerzt = (laenge.bit == kLaengeH || laenge.bit == kLaengeHH) && (regel.werte & Bit(Wertart::Ganzzahl)) != 0;
+    return kuerzt ? Formatfehler::h_und_hh_wuerden_den_Wert_kuerzen_Umwandlung_Nummer
+                  : Formatfehler::Laengenangabe_passt_nicht_zur_Umwandlung_Nummer;
+  }
+  const unsigned char verboten = static_cast<unsigned char>(umwandlung.schalter & ~regel.schalter);
+  if ((verboten & kVorzeichenSchalter) != 0) return Formatfehler::Plus_und_Leerzeichen_nur_bei_d_i_und_Gleitkomma_Umwandlung_Nummer;
+  if (verboten != 0) return Formatfehler::Schalter_bedeutet_hier_nichts_Umwandlung_Nummer;
+  if (umwandlung.genauigkeit >= 0 && !regel.genauigkeit) return Formatfehler::Genauigkeit_bedeutet_hier_nichts_Umwandlung_Nummer;
+  if ((umwandlung.sterne & kGenauigkeitVomWert) != 0 && !regel.genauigkeit) {
+    return Formatfehler::Genauigkeit_bedeutet_hier_nichts_Umwandlung_Nummer;
+  }
+  umwandlung.weise = regel.weise;
+  umwandlung.zeile = static_cast<unsigned char>(zeile);
+  return {};
 }
 
-// Where a walk through a format stopped: at its end (Keins), or at the first
-// problem, with the number of the conversion it lies in (counted from 1,
-// "%%" not among them), or of the value for a problem of the values.
+// Where a walk through a format stopped: at its end (no problem), or at the
+// first problem, with the number of the conversion it lies in (counted from
+// 1, "%%" not among them), or of the value for a problem of the values.
 struct Formatbefund {
-  Formatproblem problem = Formatproblem::Keins;
+  Formatproblem problem{};
   std::size_t nummer = 0;
 };
 
 // Walks through the format from its start: each piece of plain text goes to
-// besucher.text (a "%%" as the text "%"), each conversion to
-// besucher.umwandlung. A problem of the syntax, or one that
+// besucher.text as a part of the format (a "%%" as its first sign), each
+// conversion to besucher.umwandlung. A problem of the syntax, or one that
 // besucher.umwandlung gives, ends the walk.
 template <class Besucher>
 constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besucher) {
@@ -180,13 +198,13 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
     stelle = prozent + 1;
     Umwandlung umwandlung;
     Formatproblem problem = LiesUmwandlung(format, stelle, umwandlung);
-    if (problem == Formatproblem::Keins && umwandlung.regel.buchstabe == 0) {
-      besucher.text("%");
+    if (!problem && umwandlung.weise == Schreibweise::Keine) {
+      besucher.text(format.substr(prozent, 1));
       continue;
     }
     ++nummer;
-    if (problem == Formatproblem::Keins) problem = besucher.umwandlung(umwandlung);
-    if (problem != Formatproblem::Keins) return {problem, nummer};
+    if (!problem) problem = besucher.umwandlung(umwandlung);
+    if (problem) return {problem, nummer};
   }
   return {};
 }

@@ -4,6 +4,11 @@
 // ASCII only, whatever locale the program runs in.
 #pragma once
 
+// Warnings: as in Format.h.
+#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#pragma GCC system_header
+#endif
+
 #include <string_view>
 
 namespace einUndAusgabe::intern {

@@ -1,39 +1,42 @@
 // SPDX-License-Identifier: MIT
-#include "einUndAusgabe/Festkomma.h"
+#include "Festkomma.h"
+
+#include "einUndAusgabe/intern/Formatwert.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "Uebersetzer.h"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 
 namespace {
 
-constexpr int kNachkommastellen = 6;
-static_assert(kFestkommaLaenge == 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kNachkommastellen);
-
-// Everything the integer path does not take, out of its way.
-EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, double wert) {
-  return std::to_chars(ziel, ziel + kFestkommaLaenge, wert, std::chars_format::fixed, kNachkommastellen).ptr;
+// Everything the integer path does not take, out of its way. A NaN is
+// "nan" with a minus sign where its sign bit is set, as glibc's printf
+// writes it, whatever std::to_chars would add ("-nan(ind)").
+EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, double wert, int stellen) {
+  if (std::isnan(wert)) {
+    if (std::signbit(wert)) *ziel++ = '-';
+    std::memcpy(ziel, "nan", 3);
+    return ziel + 3;
+  }
+  // The caller has room for the text; to_chars needs only its end.
+  constexpr std::size_t kGrossteLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1;
+  return std::to_chars(ziel, ziel + kGrossteLaenge + static_cast<std::size_t>(stellen), wert, std::chars_format::fixed,
+                       stellen)
+      .ptr;
 }
 
-}  // namespace
-
-#if defined(__SIZEOF_INT128__)
-
-namespace {
-
-constexpr std::uint64_t kSkala = 1'000'000;  // 10^kNachkommastellen
-
-// The fast path takes values below 2^intern::kFestkommaGrenzexponent in size: their
+// The fast path takes values below 2^kFestkommaGrenzexponent in size: their
 // scaled value, below 2^32 * 10^6, fits easily in 64 bits, and they all have
 // a fraction to shift away.
-static_assert(intern::kFestkommaGrenzexponent <= 32 && intern::kFestkommaGrenzexponent < std::numeric_limits<double>::digits);
+static_assert(kFestkommaGrenzexponent <= 32 && kFestkommaGrenzexponent < std::numeric_limits<double>::digits);
 
 // IEEE 754 double: 52 stored mantissa bits, 11 exponent bits, bias 1023.
 constexpr int kMantissenbits = std::numeric_limits<double>::digits - 1;
@@ -42,16 +45,48 @@ constexpr int kExponentmaske = 0x7ff;
 constexpr int kVerschiebung = std::numeric_limits<double>::max_exponent - 1 + kMantissenbits;  // value = m * 2^(e - kVerschiebung)
 static_assert(kMantissenbits == 52 && kVerschiebung == 1075 && std::numeric_limits<double>::is_iec559);
 
+constexpr std::uint64_t Zehnhoch(int stellen) { return stellen == 0 ? 1 : 10 * Zehnhoch(stellen - 1); }
+constexpr std::uint64_t kGroessteSkala = Zehnhoch(kFestkommaGanzzahligBis);
+
 // Shifts up to this leave the scale in one word once it is moved up by
 // 64 - shift: the scale is below 2^20, and the fast path's shifts are at
-// least 53 - intern::kFestkommaGrenzexponent.
+// least 53 - kFestkommaGrenzexponent.
 constexpr int kEinWortBis = 64;
-static_assert(std::bit_width(kSkala) + (kEinWortBis - (std::numeric_limits<double>::digits - intern::kFestkommaGrenzexponent)) <= 64);
+static_assert(std::bit_width(kGroessteSkala) + (kEinWortBis - (std::numeric_limits<double>::digits - kFestkommaGrenzexponent)) <= 64);
 
 // The mantissa is below 2^53 and the scale below 2^20, so a shift by more
 // than 73 leaves less than half a unit: the value rounds to zero.
 constexpr int kNullAbVerschiebung = 74;
-static_assert(kNullAbVerschiebung == std::numeric_limits<double>::digits + static_cast<int>(std::bit_width(kSkala)) + 1);
+static_assert(kNullAbVerschiebung == std::numeric_limits<double>::digits + static_cast<int>(std::bit_width(kGroessteSkala)) + 1);
+static_assert(kNullAbVerschiebung - kEinWortBis < 64);
+
+// The exact product of two words, as two words: with the compiler's 128-bit
+// integers where it has them, else from four products of half words (MSVC;
+// EINUNDAUSGABE_OHNE_INT128 takes this path elsewhere too, for its tests).
+struct Doppelwort {
+  std::uint64_t hoch;
+  std::uint64_t tief;
+};
+#if defined(__SIZEOF_INT128__) && !defined(EINUNDAUSGABE_OHNE_INT128)
+Doppelwort mal(std::uint64_t a, std::uint64_t b) {
+  __extension__ typedef unsigned __int128 u128;  // GCC's and Clang's, outside the standard
+  const u128 produkt = u128{a} * b;
+  return {static_cast<std::uint64_t>(produkt >> 64), static_cast<std::uint64_t>(produkt)};
+}
+#else
+Doppelwort mal(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t unten = 0xffff'ffff;
+  const std::uint64_t aTief = a & unten;
+  const std::uint64_t aHoch = a >> 32;
+  const std::uint64_t bTief = b & unten;
+  const std::uint64_t bHoch = b >> 32;
+  const std::uint64_t tiefTief = aTief * bTief;
+  const std::uint64_t hochTief = aHoch * bTief;
+  const std::uint64_t tiefHoch = aTief * bHoch;
+  const std::uint64_t mitte = (tiefTief >> 32) + (hochTief & unten) + (tiefHoch & unten);
+  return {aHoch * bHoch + (hochTief >> 32) + (tiefHoch >> 32) + (mitte >> 32), (mitte << 32) | (tiefTief & unten)};
+}
+#endif
 
 // "00", "01", ..., "99": two digits per step instead of one.
 constexpr auto kZiffernpaare = [] {
@@ -63,84 +98,172 @@ constexpr auto kZiffernpaare = [] {
   return paare;
 }();
 
-// The six decimals of a fraction below 10^6, leading zeros included. The
-// fraction times 2^32 / 10^4, rounded up, holds its first pair in the upper
-// half of the product and the rest as a binary fraction in the lower half,
-// exactly for every fraction below 10^6 (the tests try them all); each
-// multiplication by 100 moves the next pair up.
-constexpr std::uint64_t kViertausendstel = (std::uint64_t{1} << 32) / 10'000 + 1;
+// The pair of the digits of a number below 100.
+const char* paar(std::uint64_t zahl) { return kZiffernpaare.data() + 2 * static_cast<std::size_t>(zahl); }
+
+// The decimals of a fraction below 10^stellen, leading zeros included, two
+// at a time from the table.
+template <int stellen>
 char* schreibeNachkomma(char* ziel, std::uint32_t bruch) {
-  constexpr std::uint64_t unten = 0xffff'ffff;
-  std::uint64_t stand = bruch * kViertausendstel;
-  std::memcpy(ziel, &kZiffernpaare[2 * (stand >> 32)], 2);
-  stand = (stand & unten) * 100;
-  std::memcpy(ziel + 2, &kZiffernpaare[2 * (stand >> 32)], 2);
-  stand = (stand & unten) * 100;
-  std::memcpy(ziel + 4, &kZiffernpaare[2 * (stand >> 32)], 2);
-  return ziel + kNachkommastellen;
+  if constexpr (stellen == 6) {
+    // The fraction times 2^32 / 10^4, rounded up, holds its first pair in
+    // the upper half of the product and the rest as a binary fraction in
+    // the lower half, exactly for every fraction below 10^6 (the tests try
+    // them all); each multiplication by 100 moves the next pair up.
+    constexpr std::uint64_t kViertausendstel = (std::uint64_t{1} << 32) / 10'000 + 1;
+    constexpr std::uint64_t unten = 0xffff'ffff;
+    std::uint64_t stand = bruch * kViertausendstel;
+    std::memcpy(ziel, paar(stand >> 32), 2);
+    stand = (stand & unten) * 100;
+    std::memcpy(ziel + 2, paar(stand >> 32), 2);
+    stand = (stand & unten) * 100;
+    std::memcpy(ziel + 4, paar(stand >> 32), 2);
+  } else {
+    char* stelle = ziel + stellen;
+    for (int rest = stellen; rest >= 2; rest -= 2) {
+      stelle -= 2;
+      std::memcpy(stelle, paar(bruch % 100), 2);
+      bruch /= 100;
+    }
+    if constexpr (stellen % 2 == 1) *--stelle = static_cast<char>('0' + bruch);
+  }
+  return ziel + stellen;
 }
 
 EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, std::uint64_t ganz) {
-  return std::to_chars(ziel, ziel + kFestkommaLaenge, ganz).ptr;
+  return std::to_chars(ziel, ziel + std::numeric_limits<std::uint64_t>::digits10 + 1, ganz).ptr;
 }
 
 // The digits of the integer part: from the table below 100, the size of
 // most numbers a console program shows; one digit takes the second half
-// of its pair's slot and leaves a byte behind it that the point overwrites.
+// of its pair's slot and leaves a byte behind it that the point or the
+// end overwrites.
 char* schreibeGanz(char* ziel, std::uint64_t ganz) {
   if (ganz >= 100) [[unlikely]] return mitToChars(ziel, ganz);
   const bool einstellig = ganz < 10;
-  std::memcpy(ziel, &kZiffernpaare[2 * ganz + (einstellig ? 1 : 0)], 2);
+  std::memcpy(ziel, paar(ganz) + (einstellig ? 1 : 0), 2);
   return ziel + (einstellig ? 1 : 2);
 }
 
-}  // namespace
-
-// GCC's and Clang's 128-bit integer, outside the standard.
-__extension__ typedef unsigned __int128 u128;
-
-// m * 2^e scaled by 10^6 is an integer times a power of two; shifting the
-// power away with the exact remainder at hand rounds exactly, ties to even.
-char* SchreibeFestkomma(char* ziel, double wert) {
+// m * 2^e scaled by 10^stellen is an integer times a power of two; shifting
+// the power away with the exact remainder at hand rounds exactly, ties to
+// even.
+template <int stellen>
+EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeGenau(char* ziel, double wert) {
+  constexpr std::uint64_t kSkala = Zehnhoch(stellen);
   const auto bits = std::bit_cast<std::uint64_t>(wert);
   const int exponentbits = static_cast<int>(bits >> kMantissenbits) & kExponentmaske;
   const int exponent = (exponentbits == 0 ? 1 : exponentbits) - kVerschiebung;
   const std::uint64_t mantisse = (bits & kMantissenmaske) | (exponentbits == 0 ? 0 : std::uint64_t{1} << kMantissenbits);
-  if (exponentbits == kExponentmaske || exponent + kMantissenbits + 1 > intern::kFestkommaGrenzexponent) [[unlikely]] {
-    return mitToChars(ziel, wert);
+  if (exponentbits == kExponentmaske || exponent + kMantissenbits + 1 > kFestkommaGrenzexponent) [[unlikely]] {
+    return mitToChars(ziel, wert, stellen);
   }
 
   const int verschiebung = -exponent;
+  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
   std::uint64_t gerundet = 0;
   if (verschiebung <= kEinWortBis) [[likely]] {
     // The scale shifted up by 64 - verschiebung still fits a word, and the
     // product's upper word is the result cut off, its lower word the rest
     // cut away, in units of 2^-64: half a unit is 2^63.
-    const u128 produkt = u128{mantisse} * (kSkala << (kEinWortBis - verschiebung));
-    const auto abgeschnitten = static_cast<std::uint64_t>(produkt >> 64);
-    const auto rest = static_cast<std::uint64_t>(produkt);
-    constexpr std::uint64_t halb = std::uint64_t{1} << 63;
-    gerundet = abgeschnitten + ((rest > halb || (rest == halb && (abgeschnitten & 1) != 0)) ? 1 : 0);
+    const Doppelwort produkt = mal(mantisse, kSkala << (kEinWortBis - verschiebung));
+    const std::uint64_t rest = produkt.tief;
+    gerundet = produkt.hoch + ((rest > halb || (rest == halb && (produkt.hoch & 1) != 0)) ? 1 : 0);
   } else if (verschiebung < kNullAbVerschiebung) {
-    // Adding just under half a unit, and a whole half when the result would
-    // be odd, carries into the result exactly when rounding goes up.
-    const u128 skaliert = u128{mantisse} * kSkala;
-    const auto abgeschnitten = static_cast<std::uint64_t>(skaliert >> verschiebung);
-    const u128 fastHalb = (u128{1} << (verschiebung - 1)) - 1 + (abgeschnitten & 1);
-    gerundet = static_cast<std::uint64_t>((skaliert + fastHalb) >> verschiebung);
+    // The product over 2^64 is shifted by k more bits; the rest is its low
+    // k bits of the upper word and the whole lower word, half a unit the
+    // k-th bit of the upper word alone.
+    const Doppelwort produkt = mal(mantisse, kSkala);
+    const int k = verschiebung - kEinWortBis;
+    const std::uint64_t abgeschnitten = produkt.hoch >> k;
+    const std::uint64_t resthoch = produkt.hoch & ((std::uint64_t{1} << k) - 1);
+    const std::uint64_t halbhoch = std::uint64_t{1} << (k - 1);
+    const bool mehrAlsHalb = resthoch > halbhoch || (resthoch == halbhoch && produkt.tief != 0);
+    const bool genauHalb = resthoch == halbhoch && produkt.tief == 0;
+    gerundet = abgeschnitten + ((mehrAlsHalb || (genauHalb && (abgeschnitten & 1) != 0)) ? 1 : 0);
   }
 
   if ((bits >> 63) != 0) *ziel++ = '-';
   const std::uint64_t ganz = gerundet / kSkala;
   ziel = schreibeGanz(ziel, ganz);
-  *ziel++ = '.';
-  return schreibeNachkomma(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+  if constexpr (stellen == 0) {
+    return ziel;
+  } else {
+    *ziel++ = '.';
+    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+  }
 }
 
-#else
+// The exponent bits of the values from 2^-12 (the shift of schreibeGenau's
+// one-word product at most 64) up to below 128, which hold the numbers
+// below 100 that a console program shows most: in one product, with no call.
+constexpr unsigned kKleinAb = kVerschiebung - kEinWortBis;
+constexpr unsigned kKleinBis = kVerschiebung - kMantissenbits + 6;  // 2^6 <= value < 2^7
+static_assert(kKleinAb == 1011 && kKleinBis == 1029);
 
-char* SchreibeFestkomma(char* ziel, double wert) { return mitToChars(ziel, wert); }
+template <int stellen>
+inline char* schreibeKlein(char* ziel, double wert) {
+  constexpr std::uint64_t kSkala = Zehnhoch(stellen);
+  const auto bits = std::bit_cast<std::uint64_t>(wert);
+  const auto exponentbits = static_cast<unsigned>(bits >> kMantissenbits) & kExponentmaske;
+  if (exponentbits - kKleinAb > kKleinBis - kKleinAb) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  const std::uint64_t mantisse = (bits & kMantissenmaske) | std::uint64_t{1} << kMantissenbits;
+  // As in schreibeGenau's one-word product.
+  const Doppelwort produkt = mal(mantisse, kSkala << (exponentbits - kKleinAb));
+  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+  const std::uint64_t gerundet =
+      produkt.hoch + ((produkt.tief > halb || (produkt.tief == halb && (produkt.hoch & 1) != 0)) ? 1 : 0);
+  const std::uint64_t ganz = gerundet / kSkala;
+  if (ganz >= 100) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  // The sign is written always and kept only for a negative value.
+  *ziel = '-';
+  ziel += bits >> 63;
+  const bool einstellig = ganz < 10;
+  std::memcpy(ziel, paar(ganz) + (einstellig ? 1 : 0), 2);
+  ziel += einstellig ? 1 : 2;
+  if constexpr (stellen == 0) {
+    return ziel;
+  } else {
+    *ziel++ = '.';
+    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+  }
+}
 
-#endif
+using Festkommaschreiber = char* (*)(char*, double);
+constexpr Festkommaschreiber kNachStellen[] = {schreibeKlein<0>, schreibeKlein<1>, schreibeKlein<2>, schreibeKlein<3>,
+                                              schreibeKlein<4>, schreibeKlein<5>, schreibeKlein<6>};
+static_assert(sizeof kNachStellen / sizeof kNachStellen[0] == kFestkommaGanzzahligBis + 1);
 
-}  // namespace einUndAusgabe
+}  // namespace
+
+char* SchreibeFestkommazahl(char* ziel, double wert, int stellen) {
+  if (stellen >= 0 && stellen <= kFestkommaGanzzahligBis) return kNachStellen[stellen](ziel, wert);
+  return mitToChars(ziel, wert, stellen);
+}
+
+template <int stellen>
+char* SchreibeFestkommazahl(char* ziel, double wert) {
+  return schreibeKlein<stellen>(ziel, wert);
+}
+template char* SchreibeFestkommazahl<0>(char*, double);
+template char* SchreibeFestkommazahl<1>(char*, double);
+template char* SchreibeFestkommazahl<2>(char*, double);
+template char* SchreibeFestkommazahl<3>(char*, double);
+template char* SchreibeFestkommazahl<4>(char*, double);
+template char* SchreibeFestkommazahl<5>(char*, double);
+template char* SchreibeFestkommazahl<6>(char*, double);
+
+template <int stellen>
+char* SchreibeFestkommaSchlicht(char* ziel, const Umwandlung&, const Formatwert& wert) {
+  return schreibeKlein<stellen>(ziel, wert.zahl);
+}
+template char* SchreibeFestkommaSchlicht<0>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<1>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<2>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<3>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<4>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<5>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<6>(char*, const Umwandlung&, const Formatwert&);
+static_assert(kFestkommaGanzzahligBis == 6);
+
+}  // namespace einUndAusgabe::intern

@@ -1,94 +1,230 @@
 // SPDX-License-Identifier: MIT
 // The text of FormatiertAusgeben, conversion by conversion, as C's printf
 // writes it in the C locale: the digits come from std::to_chars, which gives
-// the same digits as printf on every platform, and signs, prefixes and
-// padding are added here.
+// the same digits as printf on every platform, or for %f from the
+// fixed-point writer, which gives the same as std::to_chars; signs,
+// prefixes and padding are added here. The walker of a plan and the reader
+// of a format known only at run time hand each conversion to the same
+// writer, so both write the same text.
 #include "Formatierer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 
+#include "Festkomma.h"
 #include "Konsole.h"
 
 namespace einUndAusgabe::intern {
 namespace {
 
-// Room for the digits of any conversion: the 309 integer digits of the
-// largest double, a point and the largest precision, or the largest
-// precision of zeros before the 22 octal digits of a 64-bit integer.
-constexpr std::size_t kZiffernRaum = (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kGroessteFormatzahl;
-static_assert(kZiffernRaum == 4'406 && kZiffernRaum >= kGroessteFormatzahl + 1 + 22);
+// Room for the digits of any conversion of the type: the digits of its
+// largest value, with the largest precision of digits or of zeros in front.
+template <class Zahl>
+constexpr std::size_t kZiffernraum = kZahlraum<Zahl> + kGroessteFormatzahl;
+
+// The most bytes a conversion writes of the value.
+std::size_t groessteLaenge(const Umwandlung& umwandlung, const Formatwert& wert) {
+  return GroessteLaenge(umwandlung, wert.art) + (wert.art == Wertart::Text ? wert.Text().size() : 0);
+}
+
+constexpr bool hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
+
+// The short pieces of a format, a few bytes each, in two overlapping moves
+// of a word or of half a word, which stay within the piece, or byte by byte.
+char* kopiereKurz(char* ziel, const char* quelle, std::size_t laenge) {
+  if (laenge < 4) {
+    if (laenge != 0) {
+      // The first, the middle and the last byte, some of them the same.
+      ziel[0] = quelle[0];
+      ziel[laenge / 2] = quelle[laenge / 2];
+      ziel[laenge - 1] = quelle[laenge - 1];
+    }
+  } else if (laenge < 8) {
+    std::uint32_t vorne = 0;
+    std::uint32_t hinten = 0;
+    std::memcpy(&vorne, quelle, 4);
+    std::memcpy(&hinten, quelle + laenge - 4, 4);
+    std::memcpy(ziel, &vorne, 4);
+    std::memcpy(ziel + laenge - 4, &hinten, 4);
+  } else if (laenge <= 16) {
+    std::uint64_t vorne = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorne, quelle, 8);
+    std::memcpy(&hinten, quelle + laenge - 8, 8);
+    std::memcpy(ziel, &vorne, 8);
+    std::memcpy(ziel + laenge - 8, &hinten, 8);
+  } else {
+    std::memcpy(ziel, quelle, laenge);
+  }
+  return ziel + laenge;
+}
+
+char* kopiere(char* ziel, std::string_view text) {
+  if (!text.empty()) std::memcpy(ziel, text.data(), text.size());
+  return ziel + text.size();
+}
 
 // The parts of one conversion put together at its width: the sign or prefix,
 // then zeros where they are asked for and allowed, then the digits; or
-// blanks before or after all of it.
-void setzeZusammen(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
-                   bool nullenErlaubt) {
-  const std::size_t laenge = vorne.size() + ziffern.size();
+// blanks before or after all of it. The width counts characters; zeichen is
+// how many the digits are, where they are not all ASCII.
+char* setzeZusammen(char* ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
+                    bool nullenErlaubt, std::size_t zeichen = std::string_view::npos) {
+  const std::size_t laenge = vorne.size() + (zeichen == std::string_view::npos ? ziffern.size() : zeichen);
   const auto breite = static_cast<std::size_t>(umwandlung.breite);
   const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
-  if (umwandlung.links) {
-    ziel.Anhaengen(vorne);
-    ziel.Anhaengen(ziffern);
-    ziel.Anhaengen(fehlend, ' ');
-  } else if (umwandlung.nullen && nullenErlaubt) {
-    ziel.Anhaengen(vorne);
-    ziel.Anhaengen(fehlend, '0');
-    ziel.Anhaengen(ziffern);
-  } else {
-    ziel.Anhaengen(fehlend, ' ');
-    ziel.Anhaengen(vorne);
-    ziel.Anhaengen(ziffern);
+  if (hat(umwandlung, kLinks)) {
+    ziel = kopiere(kopiere(ziel, vorne), ziffern);
+    std::memset(ziel, ' ', fehlend);
+    return ziel + fehlend;
   }
+  const bool nullen = hat(umwandlung, kNullen) && nullenErlaubt;
+  if (!nullen) {
+    std::memset(ziel, ' ', fehlend);
+    ziel += fehlend;
+  }
+  ziel = kopiere(ziel, vorne);
+  if (nullen) {
+    std::memset(ziel, '0', fehlend);
+    ziel += fehlend;
+  }
+  return kopiere(ziel, ziffern);
 }
 
-void ganzzahl(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const Umwandlungsregel& regel = umwandlung.regel;
+// How an integer conversion writes: its base, its letters, and what # puts
+// in front (for o a zero that counts as a digit, for x and X 0x and 0X
+// before nonzero values).
+struct Ganzzahlart {
+  int basis;
+  bool mitVorzeichen;
+  bool gross;
+  std::string_view praefix;
+  bool praefixIstZiffer;
+};
+
+char* ganzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, const Ganzzahlart& art) {
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
-  const bool mitVorzeichen = regel.schreibart == Schreibart::MitVorzeichen;
   // d and i show the value itself; u, o, x and X the bits of the value's own
   // width, read without a sign, as printf does with a negative int.
-  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
-  const bool gross = IstGrossbuchstabe(regel.buchstabe);
+  const bool negativ = art.mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : art.mitVorzeichen ? wert.ganz : wert.ganz & maske;
+  if (umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.genauigkeit < 0) [[likely]] {
+    if (negativ) *ziel++ = '-';
+    char* ende = std::to_chars(ziel, ziel + kZahlraum<double>, betrag, art.basis).ptr;
+    if (art.gross) std::transform(ziel, ende, ziel, Gross);
+    return ende;
+  }
 
-  char puffer[kZiffernRaum];
+  char puffer[kZiffernraum<double>];
   char* const anfang = puffer + kGroessteFormatzahl + 1;  // room for zeros in front
-  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, regel.basis).ptr;
-  if (gross) std::transform(anfang, ende, anfang, Gross);
+  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, art.basis).ptr;
+  if (art.gross) std::transform(anfang, ende, anfang, Gross);
   char* erste = anfang;
   if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
   while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
-  // # with o: the first digit is a zero.
-  if (umwandlung.alternativ && regel.basis == 8 && (erste == ende || *erste != '0')) *--erste = '0';
-
   std::string_view vorne;
   if (negativ) {
     vorne = "-";
-  } else if (mitVorzeichen && umwandlung.plus) {
+  } else if (hat(umwandlung, kPlus)) {
     vorne = "+";
-  } else if (mitVorzeichen && umwandlung.leer) {
+  } else if (hat(umwandlung, kLeer)) {
     vorne = " ";
-  } else if (umwandlung.alternativ && betrag != 0 && regel.basis == 16) {
-    vorne = gross ? "0X" : "0x";
+  } else if (hat(umwandlung, kAlternativ) && art.praefixIstZiffer) {
+    if (erste == ende || *erste != '0') *--erste = '0';
+  } else if (hat(umwandlung, kAlternativ) && betrag != 0) {
+    vorne = art.praefix;
   }
-  setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)}, umwandlung.genauigkeit < 0);
+  return setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)},
+                       umwandlung.genauigkeit < 0);
 }
 
-void zeichen(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const char byte = static_cast<char>(wert.ganz & 0xff);
-  setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
+// The bytes of the UTF-8 character at the front of text: 1 for a byte that
+// begins no valid character (Unicode's table of well-formed sequences).
+std::size_t zeichenlaenge(std::string_view text) {
+  const auto byte = [&](std::size_t stelle) { return static_cast<unsigned char>(text[stelle]); };
+  const unsigned char erstes = byte(0);
+  if (erstes < 0x80) return 1;
+  std::size_t laenge = 0;
+  unsigned char unten = 0x80;  // the range of the second byte
+  unsigned char oben = 0xbf;
+  if (erstes >= 0xc2 && erstes <= 0xdf) {
+    laenge = 2;
+  } else if (erstes >= 0xe0 && erstes <= 0xef) {
+    laenge = 3;
+    if (erstes == 0xe0) unten = 0xa0;  // no overlong form
+    if (erstes == 0xed) oben = 0x9f;   // no surrogate
+  } else if (erstes >= 0xf0 && erstes <= 0xf4) {
+    laenge = 4;
+    if (erstes == 0xf0) unten = 0x90;  // no overlong form
+    if (erstes == 0xf4) oben = 0x8f;   // not beyond U+10FFFF
+  } else {
+    return 1;
+  }
+  if (text.size() < laenge || byte(1) < unten || byte(1) > oben) return 1;
+  for (std::size_t stelle = 2; stelle < laenge; ++stelle) {
+    if (byte(stelle) < 0x80 || byte(stelle) > 0xbf) return 1;
+  }
+  return laenge;
 }
 
-// The digits of %g: %e or %f, whichever C's rule picks for the exponent the
-// value has when written with p significant digits, then without trailing
-// zeros unless # keeps them.
-char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool alternativ) {
-  const int p = genauigkeit < 0 ? 6 : genauigkeit == 0 ? 1 : genauigkeit;
+// The text cut after at most hoechstens characters, and how many it holds.
+struct Zeichenzahl {
+  std::size_t bytes = 0;
+  std::size_t zeichen = 0;
+};
+Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
+  Zeichenzahl erg;
+  while (erg.bytes < text.size() && erg.zeichen < hoechstens) {
+    erg.bytes += zeichenlaenge(text.substr(erg.bytes));
+    ++erg.zeichen;
+  }
+  return erg;
+}
+
+char* text(char* ziel, const Umwandlung& umwandlung, std::string_view wert) {
+  if (umwandlung.breite == 0 && umwandlung.genauigkeit < 0) return kopiere(ziel, wert);
+  const std::size_t hoechstens =
+      umwandlung.genauigkeit < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit);
+  const Zeichenzahl teil = zaehle(wert, hoechstens);
+  return setzeZusammen(ziel, umwandlung, {}, wert.substr(0, teil.bytes), false, teil.zeichen);
+}
+
+// How a floating conversion writes its digits, for a value of type Zahl
+// that is finite and not negative, between anfang and ende.
+template <class Zahl>
+using Gleitkommaziffern = char* (*)(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung);
+
+int genauigkeitOder6(const Umwandlung& umwandlung) {
+  return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit;
+}
+
+template <class Zahl>
+char* festeZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+  if constexpr (std::is_same_v<Zahl, double>) {
+    static_cast<void>(ende);
+    return SchreibeFestkommazahl(anfang, betrag, genauigkeitOder6(umwandlung));
+  } else {
+    return std::to_chars(anfang, ende, betrag, std::chars_format::fixed, genauigkeitOder6(umwandlung)).ptr;
+  }
+}
+
+template <class Zahl>
+char* exponentZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+  return std::to_chars(anfang, ende, betrag, std::chars_format::scientific, genauigkeitOder6(umwandlung)).ptr;
+}
+
+// %g: %e or %f, whichever C's rule picks for the exponent the value has
+// when written with p significant digits, then without trailing zeros
+// unless # keeps them.
+template <class Zahl>
+char* allgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+  const int p = umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit == 0 ? 1 : umwandlung.genauigkeit;
   char* schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, p - 1).ptr;
   const char* e = std::find(anfang, schluss, 'e');
   int exponent = 0;
@@ -99,14 +235,14 @@ char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool a
   char* const exponentteil = std::find(anfang, schluss, 'e');
   char* mantissenende = exponentteil;
   const bool punkt = std::find(anfang, exponentteil, '.') != exponentteil;
-  if (!alternativ && punkt) {
+  if (!hat(umwandlung, kAlternativ) && punkt) {
     while (mantissenende[-1] == '0') --mantissenende;
     if (mantissenende[-1] == '.') --mantissenende;
   }
   const std::size_t exponentlaenge = static_cast<std::size_t>(schluss - exponentteil);
   std::copy(exponentteil, schluss, mantissenende);
   schluss = mantissenende + exponentlaenge;
-  if (alternativ && !punkt) {
+  if (hat(umwandlung, kAlternativ) && !punkt) {
     std::copy_backward(mantissenende, schluss, schluss + 1);
     *mantissenende = '.';
     ++schluss;
@@ -114,79 +250,230 @@ char* allgemein(char* anfang, char* ende, double betrag, int genauigkeit, bool a
   return schluss;
 }
 
-void gleitkomma(Ausgabetext& ziel, const Umwandlung& umwandlung, double wert) {
-  const bool grossbuchstaben = IstGrossbuchstabe(umwandlung.regel.buchstabe);
-  const char art = Klein(umwandlung.regel.buchstabe);
-  std::string vorne = std::signbit(wert) ? "-" : umwandlung.plus ? "+" : umwandlung.leer ? " " : "";
+template <class Zahl>
+char* hexZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+  if (umwandlung.genauigkeit < 0) return std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr;
+  return std::to_chars(anfang, ende, betrag, std::chars_format::hex, umwandlung.genauigkeit).ptr;
+}
+
+// How a floating conversion writes: its digits, the letter of its exponent,
+// what stands before the digits, and its letters.
+template <class Zahl>
+struct Gleitkommaart {
+  Gleitkommaziffern<Zahl> ziffern;
+  char trenner;
+  std::string_view praefix;
+  bool gross;
+};
+
+template <class Zahl>
+char* gleitkomma(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Gleitkommaart<Zahl>& art) {
+  const std::string_view vorzeichen = std::signbit(wert) ? "-" : hat(umwandlung, kPlus) ? "+" : hat(umwandlung, kLeer) ? " " : "";
   if (!std::isfinite(wert)) {
-    const std::string_view wort = std::isnan(wert) ? (grossbuchstaben ? "NAN" : "nan") : (grossbuchstaben ? "INF" : "inf");
-    setzeZusammen(ziel, umwandlung, vorne, wort, false);
-    return;
+    const std::string_view wort = std::isnan(wert) ? (art.gross ? "NAN" : "nan") : (art.gross ? "INF" : "inf");
+    return setzeZusammen(ziel, umwandlung, vorzeichen, wort, false);
   }
-  const double betrag = std::fabs(wert);
-  char puffer[kZiffernRaum + 1];
+  char vorne[4] = {};
+  const std::size_t vornelaenge = static_cast<std::size_t>(kopiere(kopiere(vorne, vorzeichen), art.praefix) - vorne);
+  char puffer[kZiffernraum<Zahl> + 1];
   char* const anfang = puffer;
-  char* const ende = puffer + kZiffernRaum;
-  const int genauigkeit = umwandlung.genauigkeit;
-  char* schluss = anfang;
-  char trenner = 'e';
-  switch (art) {
-    case 'f':
-      schluss = std::to_chars(anfang, ende, betrag, std::chars_format::fixed, genauigkeit < 0 ? 6 : genauigkeit).ptr;
-      break;
-    case 'e':
-      schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, genauigkeit < 0 ? 6 : genauigkeit).ptr;
-      break;
-    case 'g':
-      schluss = allgemein(anfang, ende, betrag, genauigkeit, umwandlung.alternativ);
-      break;
-    default:  // 'a'
-      vorne += grossbuchstaben ? "0X" : "0x";
-      trenner = 'p';
-      schluss = genauigkeit < 0 ? std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr
-                                : std::to_chars(anfang, ende, betrag, std::chars_format::hex, genauigkeit).ptr;
-      break;
-  }
+  char* schluss = art.ziffern(anfang, puffer + kZiffernraum<Zahl>, std::fabs(wert), umwandlung);
   // # keeps the point even where no digit follows it.
-  if (umwandlung.alternativ && std::find(anfang, schluss, '.') == schluss) {
-    char* const exponentteil = std::find(anfang, schluss, trenner);
+  if (hat(umwandlung, kAlternativ) && std::find(anfang, schluss, '.') == schluss) {
+    char* const exponentteil = std::find(anfang, schluss, art.trenner);
     std::copy_backward(exponentteil, schluss, schluss + 1);
     *exponentteil = '.';
     ++schluss;
   }
-  if (grossbuchstaben) std::transform(anfang, schluss, anfang, Gross);
-  setzeZusammen(ziel, umwandlung, vorne, {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
+  if (art.gross) std::transform(anfang, schluss, anfang, Gross);
+  return setzeZusammen(ziel, umwandlung, {vorne, vornelaenge}, {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
 }
 
-void text(Ausgabetext& ziel, const Umwandlung& umwandlung, std::string_view wert) {
-  if (umwandlung.genauigkeit >= 0) wert = wert.substr(0, static_cast<std::size_t>(umwandlung.genauigkeit));
-  setzeZusammen(ziel, umwandlung, {}, wert, false);
+template <class Zahl>
+constexpr Gleitkommaart<Zahl> kFest = {festeZiffern<Zahl>, 'e', "", false};
+template <class Zahl>
+constexpr Gleitkommaart<Zahl> kExponent = {exponentZiffern<Zahl>, 'e', "", false};
+template <class Zahl>
+constexpr Gleitkommaart<Zahl> kAllgemein = {allgemeineZiffern<Zahl>, 'e', "", false};
+template <class Zahl>
+constexpr Gleitkommaart<Zahl> kHex = {hexZiffern<Zahl>, 'p', "0x", false};
+
+// The value by its way of writing, as a double or a long double; in capitals
+// where gross.
+template <const Gleitkommaart<double>& kurz, const Gleitkommaart<long double>& lang, bool gross>
+char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  constexpr auto mitGross = [](auto art) {
+    art.gross = gross;
+    if (gross) art.praefix = art.praefix.empty() ? "" : "0X";
+    return art;
+  };
+  if (wert.art == Wertart::LangGleitkomma) return gleitkomma(ziel, umwandlung, *wert.langzahl, mitGross(lang));
+  return gleitkomma(ziel, umwandlung, wert.zahl, mitGross(kurz));
 }
 
-// One value by its conversion, which it fits.
-void schreibeWert(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  switch (umwandlung.regel.schreibart) {
-    case Schreibart::MitVorzeichen:
-    case Schreibart::OhneVorzeichen: ganzzahl(ziel, umwandlung, wert); break;
-    case Schreibart::Zeichen: zeichen(ziel, umwandlung, wert); break;
-    case Schreibart::Text: text(ziel, umwandlung, wert.text); break;
-    case Schreibart::Gleitkomma: gleitkomma(ziel, umwandlung, wert.zahl); break;
+// The pointer's bits in hexadecimal, as std::format writes a pointer.
+char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
+  char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
+  return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
+}
+
+char* schreibeMitVorzeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
+}
+char* schreibeDezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
+}
+char* schreibeOktal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
+}
+char* schreibeHexadezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
+}
+char* schreibeHexadezimalGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
+}
+
+char* schreibeZeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const char byte = static_cast<char>(wert.ganz & 0xff);
+  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
+}
+
+char* schreibeText(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
+  return text(ziel, umwandlung, wert.Text());
+}
+
+
+char* schreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeFestkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeExponent(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeExponentGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeAllgemein(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeAllgemeinGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
+}
+char* schreibeHexGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
+}
+char* schreibeHexGleitkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
+}
+
+
+using Schreiber = char* (*)(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
+
+// The writer of each way of writing, at ziel, which has room for
+// GroessteLaenge bytes; each gives the end of what it wrote.
+constexpr std::size_t kWeisen = static_cast<std::size_t>(Schreibweise::Anzahl);
+struct Schreibertabelle {
+  std::array<Schreiber, kWeisen> schreiber{};
+  std::array<bool, kWeisen> gesetzt{};
+};
+constexpr Schreibertabelle kTabelle = [] {
+  Schreibertabelle erg;
+  const auto setze = [&](Schreibweise weise, Schreiber schreiber) {
+    erg.schreiber[static_cast<std::size_t>(weise)] = schreiber;
+    erg.gesetzt[static_cast<std::size_t>(weise)] = true;
+  };
+  setze(Schreibweise::MitVorzeichen, schreibeMitVorzeichen);
+  setze(Schreibweise::Dezimal, schreibeDezimal);
+  setze(Schreibweise::Oktal, schreibeOktal);
+  setze(Schreibweise::Hexadezimal, schreibeHexadezimal);
+  setze(Schreibweise::HexadezimalGross, schreibeHexadezimalGross);
+  setze(Schreibweise::Zeichen, schreibeZeichen);
+  setze(Schreibweise::Text, schreibeText);
+  setze(Schreibweise::Zeiger, schreibeZeiger);
+  setze(Schreibweise::Festkomma, schreibeFestkomma);
+  setze(Schreibweise::FestkommaGross, schreibeFestkommaGross);
+  setze(Schreibweise::Exponent, schreibeExponent);
+  setze(Schreibweise::ExponentGross, schreibeExponentGross);
+  setze(Schreibweise::Allgemein, schreibeAllgemein);
+  setze(Schreibweise::AllgemeinGross, schreibeAllgemeinGross);
+  setze(Schreibweise::HexGleitkomma, schreibeHexGleitkomma);
+  setze(Schreibweise::HexGleitkommaGross, schreibeHexGleitkommaGross);
+  const Schreiber schlicht[] = {SchreibeFestkommaSchlicht<0>, SchreibeFestkommaSchlicht<1>, SchreibeFestkommaSchlicht<2>,
+                                SchreibeFestkommaSchlicht<3>, SchreibeFestkommaSchlicht<4>, SchreibeFestkommaSchlicht<5>,
+                                SchreibeFestkommaSchlicht<6>};
+  for (int stellen = 0; stellen <= 6; ++stellen) {
+    setze(static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + stellen), schlicht[stellen]);
   }
+  return erg;
+}();
+static_assert(std::count(kTabelle.gesetzt.begin() + 1, kTabelle.gesetzt.end(), false) == 0, "every way of writing has its writer");
+constexpr const std::array<Schreiber, kWeisen>& kSchreiber = kTabelle.schreiber;
+static_assert(static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0) <= kFestkommaGanzzahligBis);
+
+constexpr Schreiber schreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
+
+// Reads a width or precision from the next value: false if it is too large.
+bool nimmStern(const Formatwert*& wert, int& ziel) {
+  const Formatwert& stern = *wert++;
+  const bool negativ = stern.vorzeichen && (stern.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - stern.ganz : stern.ganz;
+  if (betrag > static_cast<std::uint64_t>(kGroessteFormatzahl)) return false;
+  ziel = negativ ? -static_cast<int>(betrag) : static_cast<int>(betrag);
+  return true;
 }
 
-// The formatter's walk through a format: each conversion takes the next value.
-struct Schreiber {
+// A conversion with its width and precision from the values, as C takes
+// them: a negative width is the flag - and its size, a negative precision
+// none at all.
+bool loeseSterneAuf(Umwandlung& umwandlung, const Formatwert*& wert) {
+  int zahl = 0;
+  if ((umwandlung.sterne & kBreiteVomWert) != 0) {
+    if (!nimmStern(wert, zahl)) return false;
+    if (zahl < 0) umwandlung.schalter |= kLinks;
+    umwandlung.breite = static_cast<std::int16_t>(zahl < 0 ? -zahl : zahl);
+  }
+  if ((umwandlung.sterne & kGenauigkeitVomWert) != 0) {
+    if (!nimmStern(wert, zahl)) return false;
+    umwandlung.genauigkeit = static_cast<std::int16_t>(zahl < 0 ? -1 : zahl);
+  }
+  umwandlung.sterne = 0;
+  return true;
+}
+
+// One conversion with the values from wert on, which fit it; false where a
+// width or precision from a value is too large.
+bool schreibeUmwandlung(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert*& wert) {
+  if (umwandlung.sterne != 0) [[unlikely]] {
+    Umwandlung aufgeloest = umwandlung;
+    return loeseSterneAuf(aufgeloest, wert) && schreibeUmwandlung(ziel, aufgeloest, wert);
+  }
+  const Formatwert& dieser = *wert++;
+  ziel.Bis(schreiberFuer(umwandlung)(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
+  return true;
+}
+
+// The formatter's walk through a format read now: each conversion takes the
+// next values, whose kinds it checks first.
+struct Laufzeitschreiber {
   Ausgabetext& ziel;
   std::span<const Formatwert> werte;
-  std::size_t naechster = 0;
+  const Formatwert* naechster = werte.data();
 
   void text(std::string_view stueck) { ziel.Anhaengen(stueck); }
   Formatproblem umwandlung(const Umwandlung& umwandlung) {
-    if (naechster == werte.size()) return Formatproblem::MehrUmwandlungen;
-    const Formatwert& wert = werte[naechster++];
-    if ((umwandlung.regel.werte & Bit(wert.art)) == 0) return Formatproblem::WertPasstNicht;
-    schreibeWert(ziel, umwandlung, wert);
-    return Formatproblem::Keins;
+    std::array<Wertart, 3> arten{};
+    const auto verfuegbar = static_cast<std::size_t>(werte.data() + werte.size() - naechster);
+    const std::size_t anzahl = std::min(verfuegbar, arten.size());
+    for (std::size_t i = 0; i < anzahl; ++i) arten[i] = naechster[i].art;
+    Wertfolge folge(arten.data(), anzahl);
+    if (const Formatproblem problem = folge.Nimm(umwandlung)) return problem;
+    if (!schreibeUmwandlung(ziel, umwandlung, naechster)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
+    return {};
   }
 };
 
@@ -201,13 +488,52 @@ void Ausgabetext::wachse(std::size_t mehr) {
 }
 
 bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
-  Schreiber schreiber{ziel, werte};
-  return GeheDurchFormat(format, schreiber).problem == Formatproblem::Keins && schreiber.naechster == werte.size();
+  Laufzeitschreiber schreiber{ziel, werte};
+  return !GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
 }
 
-void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
+bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte) {
+  const Umwandlung* umwandlung = plan.umwandlungen;
+  if (plan.schlicht) [[likely]] {
+    // Room for all of it at once, and then only writing.
+    char* stelle = ziel.Platz(plan.grenze);
+    for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
+      const Textstueck& teil = plan.stuecke[stueck];
+      if (teil.WeitLesbar()) {
+        // In one move, which writes beyond the piece what the next part overwrites.
+        std::memcpy(stelle, plan.text + teil.anfang, kKurzesStueck);
+        stelle += teil.Laenge();
+      } else {
+        stelle = kopiereKurz(stelle, plan.text + teil.anfang, teil.Laenge());
+      }
+      if (teil.Umwandlung()) {
+        stelle = schreiberFuer(*umwandlung)(stelle, *umwandlung, *werte++);
+        ++umwandlung;
+      }
+    }
+    ziel.Bis(stelle);
+    return true;
+  }
+  for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
+    const Textstueck& teil = plan.stuecke[stueck];
+    ziel.Anhaengen({plan.text + teil.anfang, teil.Laenge()});
+    if (teil.Umwandlung() && !schreibeUmwandlung(ziel, *umwandlung++, werte)) return false;
+  }
+  return true;
+}
+
+void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
+                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl) {
   Ausgabetext text;
-  if (Formatiere(text, format, {werte, anzahl})) GibAus(text.Text());
+  bool passt = false;
+  if ((planmasse & Planmasse::kVerdaut) != 0) {
+    const Planansicht plan{format.data(), stuecke, umwandlungen, static_cast<std::uint32_t>(planmasse),
+                           static_cast<std::uint8_t>(planmasse >> 32), (planmasse & Planmasse::kSchlicht) != 0};
+    passt = Formatiere(text, plan, werte);
+  } else {
+    passt = Formatiere(text, format, {werte, anzahl});
+  }
+  if (passt) GibAus(text.Text());
 }
 
 }  // namespace einUndAusgabe::intern

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "einUndAusgabe/intern/Formatlesen.h"
+#include "einUndAusgabe/intern/Formatpruefung.h"
 #include "einUndAusgabe/intern/Formatwert.h"
 
 namespace einUndAusgabe::intern {
@@ -24,21 +24,19 @@ class Ausgabetext {
 
   void Anhaengen(std::string_view stueck) {
     if (stueck.empty()) return;
-    std::memcpy(platz(stueck.size()), stueck.data(), stueck.size());
+    std::memcpy(Platz(stueck.size()), stueck.data(), stueck.size());
     laenge += stueck.size();
   }
-  void Anhaengen(std::size_t anzahl, char zeichen) {
-    std::memset(platz(anzahl), zeichen, anzahl);
-    laenge += anzahl;
+  // Room for mehr more bytes behind the text, to be written there and
+  // taken with Bis.
+  char* Platz(std::size_t mehr) {
+    if (kapazitaet - laenge < mehr) [[unlikely]] wachse(mehr);
+    return anfang + laenge;
   }
+  void Bis(const char* ende) { laenge = static_cast<std::size_t>(ende - anfang); }
   std::string_view Text() const { return {anfang, laenge}; }
 
  private:
-  // Room for mehr more bytes behind the text.
-  char* platz(std::size_t mehr) {
-    if (kapazitaet - laenge < mehr) wachse(mehr);
-    return anfang + laenge;
-  }
   void wachse(std::size_t mehr);
 
   char eigen[1024];
@@ -48,14 +46,19 @@ class Ausgabetext {
   std::size_t kapazitaet = sizeof eigen;
 };
 
-// Appends the formatted text; false, with part of it appended, if the format
-// does not fit the values.
+// Appends the text of the values by the format, read now; false, with part
+// of it appended, if the format does not fit the values or a width or
+// precision from a value is too large.
 bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte);
 
-// The same into a string, which stays as it was if the format does not fit.
-inline bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
+// The same by the plan the compiler made of a format, which fits the values.
+bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte);
+
+// Each of them into a string, which stays as it was if the text is refused.
+template <class Format, class... Mehr>
+bool Formatiere(std::string& ziel, const Format& format, const Mehr&... mehr) {
   Ausgabetext text;
-  if (!Formatiere(text, format, werte)) return false;
+  if (!Formatiere(text, format, mehr...)) return false;
   ziel.append(text.Text());
   return true;
 }

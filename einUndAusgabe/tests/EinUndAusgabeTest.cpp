@@ -296,6 +296,13 @@ TEST(EinUndAusgabe, LiteralUndLaufzeitformatSchreibenDasselbe) {
       BEIDE("[%#o] [%.0d] [%08.3f] [% i] [%X] [%-+5d]", 8, 0, -2.5, 7, 0xabcu, 3),
       BEIDE("%a %A %#.3g %G %.0e", 1.0, -0.1, 99.96, 1e100, 5.5f),
       BEIDE("%s %s %d|%.2s|%4096.1s|", true, false, true, "Kaese", "x"),
+      BEIDE("%*d|%-*s|%.*f|%*.*e|%0*x", 5, 42, 8, "Jürgen", 2, 0.125, -12, 3, 1.5, 6, 255u),
+      BEIDE("%p %-12p|%p", static_cast<const void*>(&io), nullptr, static_cast<const void*>(nullptr)),
+      BEIDE("%Lf %Le %10.3Lg %La %f", 0.1L, -2.5L, 1e100L, 1.0L, 0.5L),
+      BEIDE("%-8s|%.3s|%5.1s|", "Jürgen", "äöüß", "€uro"),
+      // More %% than the plan has room for: the format is read when the call runs.
+      BEIDE("%d%% %d%% %d%% %d%% %d%% %d%% %%%%\n", 1, 2, 3, 4, 5, 6),
+      BEIDE("%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%d\n", 1),
   };
 #undef BEIDE
   for (const auto& fall : faelle) {
@@ -303,6 +310,46 @@ TEST(EinUndAusgabe, LiteralUndLaufzeitformatSchreibenDasselbe) {
     EXPECT_FALSE(literal.empty()) << fall.format;
     EXPECT_EQ(literal, FangeAusgabe(fall.laufzeit)) << fall.format;
   }
+}
+
+// Without an object, to standard output in one write, as the object's.
+TEST(EinUndAusgabe, FormatiertAusgebenOhneObjekt) {
+  EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben("Minimum: %f  Maximum: %f  Schnitt: %f\n", -3.5, 5.0, 0.75); }),
+            "Minimum: -3.500000  Maximum: 5.000000  Schnitt: 0.750000\n");
+  EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben("ohne Werte 100%%\n"); }), "ohne Werte 100%\n");
+  EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d"}, 1.5); }), "");
+  // A width from a value beyond the largest writes nothing at all.
+  EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben("vorher %*d", 4097, 1); }), "");
+  EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben("vorher %.*f", -4097, 1.0); }), "");
+}
+
+// The plan of a literal format holds its pieces and conversions, with room
+// for a few %% beyond one piece per conversion; with more, there is none.
+TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
+  constexpr einUndAusgabe::Format<double, double, double> statistik("Minimum: %f  Maximum: %f  Schnitt: %f\n");
+  static_assert(statistik.plan.verdaut && statistik.plan.schlicht && statistik.plan.stueckzahl == 4);
+  constexpr einUndAusgabe::Format<int> vier("%d%% %% %% %%");
+  static_assert(vier.plan.verdaut);
+  constexpr einUndAusgabe::Format<int> sechs("%d%% %% %% %% %% %%");
+  static_assert(!sechs.plan.verdaut);
+  constexpr einUndAusgabe::Format<std::string, int, int> mitText("%s%*d");
+  static_assert(mitText.plan.verdaut && !mitText.plan.schlicht);
+  // A format longer than a plan can tell its pieces by is read when the call
+  // runs, and writes the same.
+  struct Lang {
+    char text[20'004];
+  };
+  static constexpr Lang lang = [] {
+    Lang erg{};
+    for (std::size_t i = 0; i < 20'000; ++i) erg.text[i] = static_cast<char>('a' + i % 26);
+    erg.text[20'000] = '%';
+    erg.text[20'001] = 'd';
+    return erg;
+  }();
+  constexpr einUndAusgabe::Format<int> langesFormat(lang.text);
+  static_assert(!langesFormat.plan.verdaut);
+  const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(lang.text, 42); });
+  EXPECT_EQ(geschrieben, std::string(lang.text, 20'000) + "42");
 }
 
 // A program that takes its locale from the environment (setlocale with "")

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,22 +22,41 @@
 
 namespace {
 
+using einUndAusgabe::intern::Formatbefund;
 using einUndAusgabe::intern::Formatiere;
+using einUndAusgabe::intern::Formatplan;
 using einUndAusgabe::intern::Formatwert;
+using einUndAusgabe::intern::Planansicht;
+using einUndAusgabe::intern::PruefeFormat;
+using einUndAusgabe::intern::Wertart;
+using einUndAusgabe::intern::WertartVon;
 
+// The text of the values by the format read at run time, and the same by
+// the plan that the compiler makes of a literal format, made here of the
+// same text: both must agree.
 template <class... Werte>
 std::string formatiert(const std::string& format, const Werte&... werte) {
   const std::vector<Formatwert> alle = {Formatwert::Aus(werte)...};
   std::string text;
   EXPECT_TRUE(Formatiere(text, format, alle)) << format;
+  const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
+  Formatplan<sizeof...(Werte)> plan;
+  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan, format.size() + 1);
+  EXPECT_FALSE(befund.problem) << format;
+  if (!befund.problem && plan.verdaut) {
+    std::string nachPlan;
+    const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
+    EXPECT_TRUE(Formatiere(nachPlan, ansicht, alle.data())) << format;
+    EXPECT_EQ(nachPlan, text) << format << " by its plan";
+  }
   return text;
 }
 
-template <class T>
-std::string mitSnprintf(const std::string& format, T wert) {
-  const int laenge = std::snprintf(nullptr, 0, format.c_str(), wert);
+template <class... T>
+std::string mitSnprintf(const std::string& format, T... werte) {
+  const int laenge = std::snprintf(nullptr, 0, format.c_str(), werte...);
   std::string text(static_cast<std::size_t>(laenge) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format.c_str(), wert);
+  std::snprintf(text.data(), text.size(), format.c_str(), werte...);
   text.resize(static_cast<std::size_t>(laenge));
   return text;
 }
@@ -77,10 +97,13 @@ const std::vector<std::string> kBreiten = {"", "1", "8", "27"};
 bool erlaubt(const std::string& schalter, char art, const std::string& genauigkeit) {
   const bool alternativ = schalter.find('#') != std::string::npos;
   const bool nullen = schalter.find('0') != std::string::npos;
+  const bool vorzeichen = schalter.find_first_of("+ ") != std::string::npos;
   switch (art) {
-    case 'd': case 'i': case 'u': return !alternativ;
-    case 'c': return !alternativ && !nullen && genauigkeit.empty();
-    case 's': return !alternativ && !nullen;
+    case 'd': case 'i': return !alternativ;
+    case 'u': return !alternativ && !vorzeichen;
+    case 'o': case 'x': case 'X': return !vorzeichen;
+    case 'c': return !alternativ && !nullen && !vorzeichen && genauigkeit.empty();
+    case 's': return !alternativ && !nullen && !vorzeichen;
     default: return true;
   }
 }
@@ -231,9 +254,16 @@ Referenzwert alsReferenzwert(const T& wert) {
     erg.vorzeichen = std::is_signed_v<T>;
     erg.bits = static_cast<int>(sizeof(T) * 8);
     erg.ganz = static_cast<std::uint64_t>(wert);
+  } else if constexpr (std::is_same_v<T, long double>) {
+    erg.art = Referenzwert::Gleitkomma;
+    erg.lang = true;
+    erg.langzahl = wert;
   } else if constexpr (std::is_floating_point_v<T>) {
     erg.art = Referenzwert::Gleitkomma;
     erg.zahl = wert;
+  } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {
+    erg.art = Referenzwert::Zeiger;
+    erg.ganz = reinterpret_cast<std::uintptr_t>(wert);
   } else {
     erg.art = Referenzwert::Text;
     erg.text = wert;
@@ -263,9 +293,8 @@ TEST(Format, GroessteBreiteUndGenauigkeit) {
   // precision, with the longest digits and the shortest: the shortest need
   // the most zeros in front.
   for (const char art : std::string("diuoxX")) {
-    const bool raute = art == 'o' || art == 'x' || art == 'X';
     for (const std::string schalter : {"", "#", "-", "+", " ", "0", "#0"}) {
-      if (schalter.find('#') != std::string::npos && !raute) continue;
+      if (!erlaubt(schalter, art, "")) continue;
       for (const std::string groesse : {"4096", ".4096", "4096.4096"}) {
         const std::string format = "%" + schalter + groesse + art;
         if (art == 'd' || art == 'i') {
@@ -290,6 +319,126 @@ TEST(Format, GroessteBreiteUndGenauigkeit) {
   }
   const std::string lang(5'000, 'x');
   for (const std::string format : {"%4096s", "%.4096s", "%-4096s", "%4096.4096s"}) pruefeGegenReferenz(format, lang.c_str());
+}
+
+// Widths and precisions of %s count UTF-8 characters, and a precision cuts
+// no character in two; each byte that begins no valid character is one.
+// Worked out by hand from that rule and Unicode's table of well-formed
+// sequences, and for many texts against the rule written out in
+// Formatreferenz.h, which agrees with snprintf where every byte is a letter.
+TEST(Format, TexteZaehlenZeichen) {
+  const struct {
+    const char* format;
+    const char* text;
+    const char* soll;
+  } faelle[] = {
+      {"%-8s|", "Jürgen", "Jürgen  |"},
+      {"%8s|", "Jürgen", "  Jürgen|"},
+      {"%.3s|", "äöüß", "äöü|"},
+      {"%-5.1s|", "€uro", "€    |"},                   // three bytes, one character
+      {"%-3.2s|", "😀😀😀", "😀😀 |"},                 // four bytes each
+      {"%.2s|", "\xff\xfe" "abc", "\xff\xfe|"},     // no UTF-8 at all: a character per byte
+      {"%4s|", "\xe2\x82", "  \xe2\x82|"},          // a sequence cut short: two characters
+      {"%.1s|", "\xed\xa0\x80x", "\xed|"},          // a surrogate's three bytes: three characters
+      {"%.1s|", "\xc0\xafx", "\xc0|"},              // an overlong form: two characters
+      {"%.1s|", "\xf4\x90\x80\x80", "\xf4|"},      // beyond U+10FFFF
+      {"%-4s|", "日本", "日本  |"},                    // wide characters count one each
+      {"%.0s|", "ä", "|"},
+      {"%s|", "äöü", "äöü|"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(formatiert(fall.format, fall.text), fall.soll) << fall.format;
+  EXPECT_EQ(formatiert("%-3c|%3c|", 'x', static_cast<char>(0xc3)), "x  |  \xc3|");
+
+  std::size_t verglichen = 0;
+  for (const char* text : {"", "Jürgen", "äöüß", "Straße €", "\xff\xc3", "a\xe2\x82\xac" "b\xe2\x82", "😀x\xf0\x9f", "日本語"}) {
+    for (const std::string schalter : {"", "-"}) {
+      for (const std::string breite : {"", "1", "3", "9"}) {
+        for (const std::string genauigkeit : {"", ".0", ".1", ".2", ".5"}) {
+          pruefeGegenReferenz("<%" + schalter + breite + genauigkeit + "s>", text);
+          ++verglichen;
+        }
+      }
+    }
+  }
+  EXPECT_GT(verglichen, 300u);
+}
+
+// * takes the width or precision from the value before the converted one,
+// as snprintf does with an int; a negative width is left-justified, a
+// negative precision none. Any whole number type serves.
+TEST(Format, SternWieSnprintf) {
+  REFERENZ_PRUEFEN();
+  std::size_t verglichen = 0;
+  for (const int breite : {-12, -1, 0, 1, 7, 4096, -4096}) {
+    for (const int genauigkeit : {-3, 0, 2, 10}) {
+      ASSERT_EQ(formatiert("<%*d>", breite, 42), mitSnprintf("<%*d>", breite, 42));
+      ASSERT_EQ(formatiert("<%0*d>", breite, -42), mitSnprintf("<%0*d>", breite, -42));
+      ASSERT_EQ(formatiert("<%-*s>", breite, "Anna"), mitSnprintf("<%-*s>", breite, "Anna"));
+      ASSERT_EQ(formatiert("<%*c>", breite, 'x'), mitSnprintf("<%*c>", breite, 'x'));
+      ASSERT_EQ(formatiert("<%.*f>", genauigkeit, 2.675), mitSnprintf("<%.*f>", genauigkeit, 2.675));
+      ASSERT_EQ(formatiert("<%*.*e>", breite, genauigkeit, -0.5), mitSnprintf("<%*.*e>", breite, genauigkeit, -0.5));
+      ASSERT_EQ(formatiert("<%*.*x>", breite, genauigkeit, 255u), mitSnprintf("<%*.*x>", breite, genauigkeit, 255u));
+      ASSERT_EQ(formatiert("<%.*s>", genauigkeit, "Kaesebrot"), mitSnprintf("<%.*s>", genauigkeit, "Kaesebrot"));
+      verglichen += 8;
+    }
+  }
+  // A width of another type, as its number.
+  EXPECT_EQ(formatiert("%*d|%*d|%-*d|", std::int64_t{5}, 1, std::uint8_t{3}, 2, short{-4}, 3), "    1|  2|3   |");
+  EXPECT_EQ(formatiert("%*s|", std::size_t{6}, "Jürgen"), "Jürgen|");
+  EXPECT_EQ(formatiert("%*s|", 7, "Jürgen"), " Jürgen|");
+  EXPECT_GT(verglichen, 200u);
+}
+
+// %p: 0x and the address in small hexadecimal digits, 0x0 for null, in its
+// width; the rule written out (Formatreferenz.h) from the pointer's bits.
+TEST(Format, ZeigerAls0xUndHexadezimal) {
+  static const int zahl = 5;
+  const char* const text = "Text";
+  const void* const kein = nullptr;
+  for (const std::string format : {"%p", "%20p|", "%-20p|", "%1p"}) {
+    pruefeGegenReferenz(format, &zahl);
+    pruefeGegenReferenz(format, static_cast<const void*>(text));
+    pruefeGegenReferenz(format, kein);
+  }
+  EXPECT_EQ(formatiert("%p %p|%4p|", kein, nullptr, nullptr), "0x0 0x0| 0x0|");
+  char erwartet[64];
+  std::snprintf(erwartet, sizeof erwartet, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&zahl)));
+  EXPECT_EQ(formatiert("%p", &zahl), erwartet);
+}
+
+// A long double by every floating conversion, against snprintf with L,
+// where the standard library's std::to_chars writes long double exactly.
+TEST(Format, LangeGleitkommazahlenWieSnprintf) {
+  REFERENZ_PRUEFEN();
+  char mitToChars[64];
+  *std::to_chars(mitToChars, mitToChars + sizeof mitToChars - 1, 0.1L, std::chars_format::fixed, 25).ptr = '\0';
+  if (mitSnprintf("%.25Lf", 0.1L) != mitToChars) {
+    GTEST_SKIP() << "this standard library's std::to_chars writes a long double as a double: " << mitToChars;
+  }
+  const std::vector<long double> werte = {0.0L, -0.0L, 0.1L, -1.5L, 1.0L / 3, 2.5L, 1e-30L, 123456789.125L, 1e300L,
+                                          std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+                                          std::numeric_limits<long double>::denorm_min(),
+                                          std::numeric_limits<long double>::infinity(),
+                                          -std::numeric_limits<long double>::infinity(),
+                                          std::numeric_limits<long double>::quiet_NaN()};
+  std::size_t verglichen = 0;
+  for (const char art : std::string("fFeEgGaA")) {
+    for (const std::string schalter : {"", "-", "+", " 0", "#", "#0"}) {
+      for (const std::string breite : {"", "12"}) {
+        for (const std::string genauigkeit : {"", ".0", ".3", ".20"}) {
+          const std::string format = "<%" + schalter + breite + genauigkeit;
+          for (const long double wert : werte) {
+            if ((art == 'a' || art == 'A') && std::fpclassify(wert) == FP_SUBNORMAL) continue;
+            ASSERT_EQ(formatiert(format + art + ">", wert), mitSnprintf(format + "L" + art + ">", wert)) << format << art;
+            ++verglichen;
+          }
+        }
+      }
+    }
+  }
+  // L changes nothing, as the value's own type is known.
+  EXPECT_EQ(formatiert("%Lf %f %Le", 0.5, 0.25L, 1.0f), "0.500000 0.250000 1.000000e+00");
+  EXPECT_GT(verglichen, 4'000u);
 }
 
 // %g and %G switch between the fixed and the exponent form where the value,
@@ -343,6 +492,8 @@ TEST(Format, Wahrheitswerte) {
   EXPECT_EQ(formatiert("%d %d %x %u", true, false, true, false), "1 0 1 0");
 }
 
+const char kText[] = "x";
+
 // A format known only at run time that does not fit its values writes nothing.
 TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
   const std::vector<std::pair<std::string_view, std::vector<Formatwert>>> faelle = {
@@ -353,7 +504,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%s", {Formatwert::Aus(1)}},
       {"%n", {Formatwert::Aus(1)}},
       {"%p", {Formatwert::Aus(1)}},
-      {"%*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
       {"%hd", {Formatwert::Aus(1)}},
       {"%#d", {Formatwert::Aus(1)}},
       {"%05s", {Formatwert::Aus("a")}},
@@ -367,7 +517,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%b", {Formatwert::Aus(true)}},
       {"%l", {Formatwert::Aus(1)}},
       {std::string_view("%d", 1), {Formatwert::Aus(1)}},
-      {"%.*d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
       {"%4097d", {Formatwert::Aus(1)}},
       {"%.4097d", {Formatwert::Aus(1)}},
       {"%4097.1f", {Formatwert::Aus(1.0)}},
@@ -380,7 +529,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%llf", {Formatwert::Aus(1.0)}},
       {"%jf", {Formatwert::Aus(1.0)}},
       {"%hf", {Formatwert::Aus(1.0)}},
-      {"%Lf", {Formatwert::Aus(1.0)}},
       {"%ls", {Formatwert::Aus("a")}},
       {"%lc", {Formatwert::Aus('a')}},
       {"%b", {Formatwert::Aus(1)}},
@@ -392,6 +540,39 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%#s", {Formatwert::Aus("a")}},
       {"%f", {Formatwert::Aus(true)}},
       {"%s", {Formatwert::Aus(1.5)}},
+      // + and space mean nothing without a sign.
+      {"%+u", {Formatwert::Aus(1u)}},
+      {"% x", {Formatwert::Aus(1)}},
+      {"%+X", {Formatwert::Aus(1)}},
+      {"% o", {Formatwert::Aus(1)}},
+      {"%+s", {Formatwert::Aus("a")}},
+      {"% c", {Formatwert::Aus('a')}},
+      {"%+c", {Formatwert::Aus('a')}},
+      {"% p", {Formatwert::Aus(&kText)}},
+      // %p takes a pointer and only a width.
+      {"%p", {Formatwert::Aus("a")}},
+      {"%p", {Formatwert::Aus(1)}},
+      {"%0p", {Formatwert::Aus(&kText)}},
+      {"%#p", {Formatwert::Aus(&kText)}},
+      {"%.2p", {Formatwert::Aus(&kText)}},
+      {"%lp", {Formatwert::Aus(&kText)}},
+      {"%d", {Formatwert::Aus(&kText)}},
+      {"%s", {Formatwert::Aus(&kText)}},
+      // * takes a whole number within the largest width, before its value.
+      {"%*d", {Formatwert::Aus(1)}},
+      {"%*d", {Formatwert::Aus(1.5), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(true), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus("5"), Formatwert::Aus(2)}},
+      {"%.*f", {Formatwert::Aus(2.0), Formatwert::Aus(2.0)}},
+      {"%*d", {Formatwert::Aus(4097), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(-4097), Formatwert::Aus(2)}},
+      {"%.*f", {Formatwert::Aus(4097), Formatwert::Aus(2.0)}},
+      {"%*.*f", {Formatwert::Aus(1), Formatwert::Aus(-4097), Formatwert::Aus(2.0)}},
+      {"%*d", {Formatwert::Aus(4'294'967'295u), Formatwert::Aus(2)}},
+      {"%*d", {Formatwert::Aus(std::numeric_limits<long long>::min()), Formatwert::Aus(2)}},
+      {"%.*c", {Formatwert::Aus(1), Formatwert::Aus('a')}},
+      {"%.*p", {Formatwert::Aus(1), Formatwert::Aus(&kText)}},
+      {"%*%", {Formatwert::Aus(1)}},
   };
   for (const auto& [format, werte] : faelle) {
     std::string text = "vorher";

@@ -5,7 +5,11 @@
 // 2.36 does not for %#g and %#G when rounding carries the exponent up to the
 // precision ("%#.2g" of 99.96 gives "1.e+02", C's rule "1.0e+02"); those are
 // worked out by C's rule itself, on top of snprintf's %e and %f, which are
-// right. Shared by the format tests and the format fuzz target.
+// right. Where the library's documented rules go beyond C, the rule written
+// out: widths and precisions of %s count UTF-8 characters, by Unicode's table
+// of well-formed byte sequences; %p writes 0x and hexadecimal digits; a *
+// beyond 4096 in size is refused. Shared by the format tests and the format
+// fuzz target.
 #pragma once
 
 #include <algorithm>
@@ -23,14 +27,23 @@
 // (signed or unsigned, of 8 to 64 bits), a double (a float is passed as one),
 // or a text, which may be a null pointer.
 struct Referenzwert {
-  enum Art { Ganzzahl, Gleitkomma, Text, Wahrheitswert } art = Ganzzahl;
+  enum Art { Ganzzahl, Gleitkomma, Text, Wahrheitswert, Zeiger } art = Ganzzahl;
   bool vorzeichen = false;
   int bits = 32;
-  std::uint64_t ganz = 0;
+  std::uint64_t ganz = 0;  // also a pointer's bits
   double zahl = 0;
   std::string text;
   bool nullzeiger = false;
+  bool lang = false;  // a long double, in langzahl
+  long double langzahl = 0;
 };
+
+inline Referenzwert Gleitkommawert(double zahl) {
+  Referenzwert erg;
+  erg.art = Referenzwert::Gleitkomma;
+  erg.zahl = zahl;
+  return erg;
+}
 
 // The integer as printf receives it: a value narrower than int arrives as an
 // int (C's integer promotions), any other at its own width.
@@ -81,7 +94,11 @@ inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& 
   std::string format = "%" + u.schalter + u.breite + u.genauigkeit;
   std::vector<char> text(16'384);
   int laenge = 0;
-  if (wert.art == Referenzwert::Gleitkomma) {
+  if (wert.art == Referenzwert::Gleitkomma && wert.lang) {
+    format += 'L';
+    format += art;
+    laenge = std::snprintf(text.data(), text.size(), format.c_str(), wert.langzahl);
+  } else if (wert.art == Referenzwert::Gleitkomma) {
     format += art;
     laenge = std::snprintf(text.data(), text.size(), format.c_str(), wert.zahl);
   } else if (wert.art == Referenzwert::Text || (wert.art == Referenzwert::Wahrheitswert && art == 's')) {
@@ -117,14 +134,18 @@ inline std::string MitSnprintf(const Referenzumwandlung& u, const Referenzwert& 
 // 0); X the exponent of the value written so in the e style; style f with
 // precision P - 1 - X if P > X >= -4, else style e with precision P - 1; then
 // without trailing zeros and point, unless # keeps them.
-inline std::string AllgemeinNachRegel(const Referenzumwandlung& u, double wert) {
+inline std::string AllgemeinNachRegel(const Referenzumwandlung& u, const Referenzwert& wert) {
   const bool gross = u.art == 'G';
   int p = u.genauigkeit.size() > 1 ? std::atoi(u.genauigkeit.c_str() + 1) : u.genauigkeit.empty() ? 6 : 0;
   if (p == 0) p = 1;
   std::vector<char> exponent(8'192);
-  std::snprintf(exponent.data(), exponent.size(), "%.*e", p - 1, wert);
+  if (wert.lang) {
+    std::snprintf(exponent.data(), exponent.size(), "%.*Le", p - 1, wert.langzahl);
+  } else {
+    std::snprintf(exponent.data(), exponent.size(), "%.*e", p - 1, wert.zahl);
+  }
   const char* e = std::strchr(exponent.data(), 'e');
-  if (e == nullptr) return MitSnprintf(u, Referenzwert{Referenzwert::Gleitkomma, false, 0, 0, wert, {}}, u.art);
+  if (e == nullptr) return MitSnprintf(u, wert, u.art);
   const int x = std::atoi(e + 1);
   Referenzumwandlung umgeschrieben = u;
   char stil = 0;
@@ -135,7 +156,61 @@ inline std::string AllgemeinNachRegel(const Referenzumwandlung& u, double wert) 
     umgeschrieben.genauigkeit = "." + std::to_string(p - 1);
     stil = gross ? 'E' : 'e';
   }
-  return MitSnprintf(umgeschrieben, Referenzwert{Referenzwert::Gleitkomma, false, 0, 0, wert, {}}, stil);
+  return MitSnprintf(umgeschrieben, wert, stil);
+}
+
+// The bytes of the UTF-8 character at the front of text, by Unicode's table
+// 3-7 of well-formed byte sequences: the range of the first byte, that of
+// the second, and the sequence's length, each later byte in 80..BF. Any
+// other byte is a character of its own.
+inline std::size_t Utf8Zeichenlaenge(std::string_view text) {
+  struct Folge {
+    unsigned char erstesVon, erstesBis, zweitesVon, zweitesBis;
+    std::size_t laenge;
+  };
+  static constexpr Folge kWohlgeformt[] = {
+      {0x00, 0x7f, 0x00, 0x00, 1}, {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3},
+      {0xe1, 0xec, 0x80, 0xbf, 3}, {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3},
+      {0xf0, 0xf0, 0x90, 0xbf, 4}, {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+  };
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (const Folge& folge : kWohlgeformt) {
+    if (byte(0) < folge.erstesVon || byte(0) > folge.erstesBis) continue;
+    if (folge.laenge == 1) return 1;
+    if (text.size() < folge.laenge || byte(1) < folge.zweitesVon || byte(1) > folge.zweitesBis) return 1;
+    for (std::size_t i = 2; i < folge.laenge; ++i) {
+      if (byte(i) < 0x80 || byte(i) > 0xbf) return 1;
+    }
+    return folge.laenge;
+  }
+  return 1;
+}
+
+// %s by C's rule, with width and precision counted in characters.
+inline std::string TextNachZeichen(const Referenzumwandlung& u, const std::string& inhalt) {
+  const long genauigkeit = u.genauigkeit.empty() ? -1 : std::atol(u.genauigkeit.c_str() + 1);
+  std::size_t bytes = 0;
+  std::size_t zeichen = 0;
+  while (bytes < inhalt.size() && (genauigkeit < 0 || zeichen < static_cast<std::size_t>(genauigkeit))) {
+    bytes += Utf8Zeichenlaenge(std::string_view(inhalt).substr(bytes));
+    ++zeichen;
+  }
+  const auto breite = static_cast<std::size_t>(std::atol(u.breite.c_str()));
+  const std::string fuellung(breite > zeichen ? breite - zeichen : 0, ' ');
+  const bool links = u.schalter.find('-') != std::string::npos;
+  return links ? inhalt.substr(0, bytes) + fuellung : fuellung + inhalt.substr(0, bytes);
+}
+
+// %p by the documented rule: 0x and the small hexadecimal digits of the
+// pointer's bits, in its width.
+inline std::string ZeigerNachRegel(const Referenzumwandlung& u, std::uint64_t bits) {
+  char puffer[32];
+  const std::string ziffern =
+      "0x" + std::string(puffer, static_cast<std::size_t>(std::snprintf(puffer, sizeof puffer, "%llx",
+                                                                        static_cast<unsigned long long>(bits))));
+  const auto breite = static_cast<std::size_t>(std::atol(u.breite.c_str()));
+  const std::string fuellung(breite > ziffern.size() ? breite - ziffern.size() : 0, ' ');
+  return u.schalter.find('-') != std::string::npos ? ziffern + fuellung : fuellung + ziffern;
 }
 
 // The reference text of one conversion, and which reference gave it.
@@ -146,31 +221,41 @@ struct Referenztext {
 
 inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& wert) {
   if ((u.art == 'g' || u.art == 'G') && u.schalter.find('#') != std::string::npos) {
-    return {AllgemeinNachRegel(u, wert.zahl), "C's rule for %#g on snprintf's %e and %f"};
+    return {AllgemeinNachRegel(u, wert), "C's rule for %#g on snprintf's %e and %f"};
   }
   if ((u.art == 'd' || u.art == 'i') && !wert.vorzeichen && wert.art == Referenzwert::Ganzzahl && wert.bits == 64 &&
       wert.ganz > static_cast<std::uint64_t>(LLONG_MAX)) {
     return {MitSnprintf(u, wert, u.art), "C's rule for a signed conversion"};
   }
+  if (u.art == 'p') return {ZeigerNachRegel(u, wert.ganz), "the rule for %p"};
+  if (u.art == 's' && wert.art == Referenzwert::Text) {
+    const std::string inhalt = wert.nullzeiger ? "" : wert.text;
+    if (std::any_of(inhalt.begin(), inhalt.end(), [](char zeichen) { return (zeichen & 0x80) != 0; })) {
+      return {TextNachZeichen(u, inhalt), "C's rule for %s, counting UTF-8 characters"};
+    }
+  }
   return {MitSnprintf(u, wert, u.art), "snprintf"};
 }
 
 // Whether C defines the conversion for a value of that kind, by the rules
-// that FormatiertAusgeben promises: conversions d i u o x X c s f F e E g G
-// a A; # only with o x X and floating point; 0 not with c and s; no
-// precision with c; width and precision up to 4096; lengths l ll j z t with
-// integers, l with floating point, none else; a truth value takes the
-// integer conversions and s.
+// that FormatiertAusgeben promises: conversions d i u o x X c s p f F e E g
+// G a A; # only with o x X and floating point; + and space only with d i
+// and floating point; 0 not with c, s and p; no precision with c and p;
+// width and precision up to 4096; lengths l ll j z t with integers, l L
+// with floating point, none else; a truth value takes the integer
+// conversions and s, a pointer only p.
 inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art) {
   const std::string_view ganz = "diuoxX";
   const std::string_view gleitkomma = "fFeEgGaA";
   const bool istGanz = ganz.find(u.art) != std::string_view::npos;
   const bool istGleitkomma = gleitkomma.find(u.art) != std::string_view::npos;
-  if (!istGanz && !istGleitkomma && u.art != 'c' && u.art != 's') return false;
+  const bool mitVorzeichen = u.art == 'd' || u.art == 'i' || istGleitkomma;
+  if (!istGanz && !istGleitkomma && u.art != 'c' && u.art != 's' && u.art != 'p') return false;
   const auto hat = [&](char schalter) { return u.schalter.find(schalter) != std::string::npos; };
   if (hat('#') && !(u.art == 'o' || u.art == 'x' || u.art == 'X' || istGleitkomma)) return false;
-  if (hat('0') && (u.art == 'c' || u.art == 's')) return false;
-  if (!u.genauigkeit.empty() && u.art == 'c') return false;
+  if ((hat('+') || hat(' ')) && !mitVorzeichen) return false;
+  if (hat('0') && (u.art == 'c' || u.art == 's' || u.art == 'p')) return false;
+  if (!u.genauigkeit.empty() && (u.art == 'c' || u.art == 'p')) return false;
   // Digits read as a number, held at a bound far above the largest allowed.
   const auto zahl = [](std::string_view ziffern) {
     long wert = 0;
@@ -182,19 +267,35 @@ inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art) {
   const bool laengeGanz = u.laenge.empty() || u.laenge == "l" || u.laenge == "ll" || u.laenge == "j" ||
                           u.laenge == "z" || u.laenge == "t";
   if (istGanz && !laengeGanz) return false;
-  if (istGleitkomma && !(u.laenge.empty() || u.laenge == "l")) return false;
-  if ((u.art == 'c' || u.art == 's') && !u.laenge.empty()) return false;
+  if (istGleitkomma && !(u.laenge.empty() || u.laenge == "l" || u.laenge == "L")) return false;
+  if ((u.art == 'c' || u.art == 's' || u.art == 'p') && !u.laenge.empty()) return false;
   switch (art) {
     case Referenzwert::Ganzzahl: return istGanz || u.art == 'c';
     case Referenzwert::Wahrheitswert: return istGanz || u.art == 'c' || u.art == 's';
     case Referenzwert::Gleitkomma: return istGleitkomma;
     case Referenzwert::Text: return u.art == 's';
+    case Referenzwert::Zeiger: return u.art == 'p';
   }
   return false;
 }
 
+// A width or precision given by *, from the value as C reads an int: the
+// value's own number, refused if it is not a whole number or beyond 4096 in
+// size (the documented rule).
+inline std::optional<long long> SternWert(const Referenzwert& gegeben) {
+  if (gegeben.art != Referenzwert::Ganzzahl) return std::nullopt;
+  const Referenzwert wert = AlsArgument(gegeben);
+  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
+  std::uint64_t bits = wert.ganz & maske;
+  if (wert.vorzeichen && wert.bits < 64 && (bits >> (wert.bits - 1)) != 0) bits |= ~maske;
+  if (!wert.vorzeichen && bits > 4096) return std::nullopt;
+  const auto zahl = static_cast<long long>(bits);
+  if (zahl > 4096 || zahl < -4096) return std::nullopt;
+  return zahl;
+}
+
 // A whole format with its values, as C reads it: the text C writes, or
-// nothing where C leaves the call undefined (or printf has no %n, %p, *).
+// nothing where C leaves the call undefined (or printf has no %n).
 struct Formatreferenz {
   std::optional<std::string> text;
   std::string quellen;  // the references used, for a failure message
@@ -216,12 +317,32 @@ inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vec
       continue;
     }
     ++stelle;
+    const std::size_t anfangDerUmwandlung = stelle;
     Referenzumwandlung u;
     u.schalter = nimm("-+ #0");
-    u.breite = nimm("0123456789");
+    if (stelle < format.size() && format[stelle] == '*') {
+      ++stelle;
+      if (naechster == werte.size()) return erg;
+      const std::optional<long long> breite = SternWert(werte[naechster++]);
+      if (!breite) return erg;
+      if (*breite < 0) u.schalter += '-';
+      u.breite = std::to_string(*breite < 0 ? -*breite : *breite);
+    } else {
+      u.breite = nimm("0123456789");
+    }
     if (stelle < format.size() && format[stelle] == '.') {
       ++stelle;
-      u.genauigkeit = "." + nimm("0123456789");
+      if (stelle < format.size() && format[stelle] == '*') {
+        ++stelle;
+        if (naechster == werte.size()) return erg;
+        const std::optional<long long> genauigkeit = SternWert(werte[naechster++]);
+        if (!genauigkeit) return erg;
+        u.genauigkeit = *genauigkeit < 0 ? std::string() : "." + std::to_string(*genauigkeit);
+        // A precision that C takes as none still means nothing where C gives it no meaning.
+        if (*genauigkeit < 0 && stelle < format.size() && (format[stelle] == 'c' || format[stelle] == 'p')) return erg;
+      } else {
+        u.genauigkeit = "." + nimm("0123456789");
+      }
     }
     for (const std::string_view laenge : {"hh", "ll", "h", "l", "j", "z", "t", "L"}) {
       if (format.substr(stelle, laenge.size()) == laenge) {
@@ -233,7 +354,8 @@ inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vec
     if (stelle == format.size()) return erg;
     u.art = format[stelle++];
     if (u.art == '%') {
-      if (!u.schalter.empty() || !u.breite.empty() || !u.genauigkeit.empty() || !u.laenge.empty()) return erg;
+      const bool stern = format.substr(anfangDerUmwandlung, stelle - anfangDerUmwandlung).find('*') != std::string_view::npos;
+      if (!u.schalter.empty() || !u.breite.empty() || !u.genauigkeit.empty() || !u.laenge.empty() || stern) return erg;
       text += '%';
       continue;
     }

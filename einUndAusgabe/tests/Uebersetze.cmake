@@ -2,9 +2,9 @@
 # Compiles one learner's program as a test, run by ctest with cmake -P:
 #   -DBEFEHL=compiler|argument|...   the compiler call, its parts split by |
 #   -DERWARTET=stille                must compile without a single diagnostic
-#   -DERWARTET=fehler -DMUSTER=...   must fail, and the first lines of its
-#                                    messages match every pattern of MUSTER
-#                                    (split by |)
+#   -DERWARTET=fehler -DMUSTER=...   must fail with one error, and the
+#                                    first lines of its messages match every
+#                                    pattern of MUSTER (split by |)
 #   -DERWARTET=wie -DVERGLEICH=...   must compile, with no diagnostic but
 #                                    those of the call VERGLEICH (split by |),
 #                                    wherever that compiles: the same program
@@ -64,6 +64,12 @@ if(ERWARTET STREQUAL "stille" OR ERWARTET STREQUAL "wie")
 elseif(ERWARTET STREQUAL "fehler")
   if(status EQUAL 0)
     message(FATAL_ERROR "expected to fail, but it compiled:\n${meldungen}")
+  endif()
+  # One mistake, one message: a second error would hide the first.
+  string(REGEX MATCHALL "error: " fehlerzeilen "${meldungen}")
+  list(LENGTH fehlerzeilen fehlerzahl)
+  if(NOT fehlerzahl EQUAL 1)
+    message(FATAL_ERROR "expected one error, but there are ${fehlerzahl}:\n${meldungen}")
   endif()
   # The messages hold semicolons, so they are cut as a string, not a list.
   set(anfang "")

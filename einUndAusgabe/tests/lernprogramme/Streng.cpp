@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: MIT
 // A correct learner's program that uses every operation with every kind of
 // value, compiled with the warnings a strict teacher turns on, as errors:
-// the library's headers must not give a single diagnostic.
+// the library's headers must not give a single diagnostic, with the
+// learner's globals of the names that parameters like to have declared
+// before them.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+static int s = 1;
+static const std::string_view text = "%d\n";
+static const char* format = "%d";
+static int werte = 2;
+static int alle = 3;
+static double wert = 4;
+static int adresse = 5;
+static int ziel = 6;
+static int umwandlung = 7;
+static int plan = 8;
+
 #include <einUndAusgabe/EinUndAusgabe.h>
-#include <einUndAusgabe/Festkomma.h>
 
 enum Farbe { Rot, Gruen };
 enum class Ampel : short { Gelb = 2 };
@@ -68,9 +80,10 @@ int main() {
                         groesse, ganz, wurf, Rot, Gruen, gueltig, ende, static_cast<int>(Ampel::Gelb));
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{name}, zahl, klein, ganz, wahr, zeichen, name);
   io.FormatiertAusgeben("ohne Werte 100%%\n");
-  char text[einUndAusgabe::kFestkommaLaenge];
-  const char* schluss = einUndAusgabe::SchreibeFestkomma(text, zahl);
-  einUndAusgabe::Ausgeben(std::string_view(text, static_cast<std::size_t>(schluss - text)));
+  io.FormatiertAusgeben("%*d|%-*s|%.*f|%p|%Lf|%s %d %s %d %d %f %d %d %d\n", s, werte, alle, name, werte, zahl, &lang, lang,
+                        text, s, format, werte, alle, wert, adresse, ziel, umwandlung + plan);
+  io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, werte);
+  einUndAusgabe::FormatiertAusgeben("%f %s\n", zahl, name);
   io.Schliessen();
   return 0;
 }
