@@ -252,7 +252,7 @@ TEST(EinUndAusgabe, JedeAusgabeIstEinSchreibaufruf) {
       {"Ausgeben of a text", [&] { io.Ausgeben("Anna\n"); }, "Anna\n"},
       {"Ausgeben of a number", [&] { io.Ausgeben(-42); }, "-42"},
       {"FormatiertAusgeben", [&] { io.FormatiertAusgeben("%d|%5s|%c\n", 42, "Anna", 'x'); }, "42| Anna|x\n"},
-      {"einUndAusgabe::Ausgeben", [] { einUndAusgabe::Ausgeben("ohne Objekt"); }, "ohne Objekt"},
+      {"einUndAusgabe::FormatiertAusgeben", [] { einUndAusgabe::FormatiertAusgeben("ohne Objekt: %d\n", 7); }, "ohne Objekt: 7\n"},
   };
   for (const auto& fall : faelle) {
     EXPECT_EQ(Schreibaufrufe(fall.aufruf), std::vector<std::string>{fall.text}) << fall.name;
