@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr std::size_t kWerte = 1 << 14;  // values that repeat, different enough
+// The values a statistics program takes: from -100 to 100, the size of most
+// numbers a console program shows.
+constexpr std::uint64_t kGrenze = 100;
 
 // The statistics after each accepted value of the realistic input, as a
 // program of statistics keeps them.
@@ -37,13 +41,13 @@ struct Statistik {
   double min, max, schnitt;
 };
 std::vector<Statistik> statistiken() {
-  Eingaben eingaben(Zeilenart::Realistisch);
+  Eingaben eingaben(Zeilenart::Realistisch, kGrenze);
   std::vector<Statistik> erg;
   double summe = 0, min = 0, max = 0;
   long anzahl = 0;
   while (erg.size() < kWerte) {
     const auto wert = einUndAusgabe::intern::ZahlAusText(eingaben.Naechste());
-    if (!wert || *wert < -100 || *wert > 100) continue;
+    if (!wert || *wert < -static_cast<double>(kGrenze) || *wert > static_cast<double>(kGrenze)) continue;
     summe += *wert;
     ++anzahl;
     min = anzahl == 1 || *wert < min ? *wert : min;
