@@ -42,13 +42,7 @@ DATEN = BAU / "daten"
 
 # The goals.
 DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
-# User-space instructions per value, the one bound of this figure. It was 450
-# while main.cpp built its statistics line by hand and wrote minimum and
-# maximum anew only when they changed (413); the line now goes through the
-# library's formatted output, three conversions of %f by its plan on every
-# line and no text cache of the program's own (542 at the commit measured in
-# bench/ERGEBNISSE.md: about 160 more per line, at 0.8 lines per value).
-BEFEHLE_ZIEL = 560
+BEFEHLE_ZIEL = 450  # user-space instructions per value, the one bound of this figure
 START_ZIEL = 1.0  # times /bin/true
 START_JE_BLOCK = 100  # hyperfine runs of each command per block
 SPEICHER_ZIEL_KIB = 1536  # peak resident memory

@@ -100,6 +100,7 @@
 // format that does not fit names one header between it and the learner's.
 #include "intern/Formatfehler.h"
 #include "Format.h"
+#include "intern/Formatschreiber.h"
 #include "intern/Formatwert.h"
 
 class EinUndAusgabe {
@@ -220,17 +221,16 @@ EinUndAusgabe New();
 
 namespace einUndAusgabe {
 
-// The same as io.FormatiertAusgeben, without an object: for a program that
-// writes a line to standard output outside the dialogue of its object.
+// The same as io.FormatiertAusgeben and io.Ausgeben of a text, without an
+// object: for a program that writes a line to standard output outside the
+// dialogue of its object.
 template <class... Werte>
 void FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte);
+inline void Ausgeben(std::string_view text) { intern::GibTextAus(text); }
 
 }  // namespace einUndAusgabe
 
 namespace einUndAusgabe::intern {
-
-// Writes the text to standard output in one write.
-void GibTextAus(std::string_view text);
 
 // The text forms of numbers, written by the library's sources.
 void GibZahlAus(float wert);
@@ -239,11 +239,9 @@ void GibZahlAus(long double wert);
 void GibGanzzahlAus(long long wert);
 void GibGanzzahlAus(unsigned long long wert);
 
-// Writes the values by the plan of the format, or where there is none by
-// the format read now, to standard output in one write; nothing at all if
-// they do not fit.
-void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
-                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl);
+// Writes the values by the format, read now, to standard output in one
+// write; nothing at all if they do not fit it.
+void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl);
 
 }  // namespace einUndAusgabe::intern
 
@@ -282,16 +280,22 @@ void EinUndAusgabe::Ausgeben(const Typ& s) const {
 }
 
 template <class... Werte>
-void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
+EINUNDAUSGABE_IM_AUFRUF void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
   // One place where there are no values, so that a call without values has an array too.
   const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
-  intern::GibFormatiertAus(format.text, format.plan.stuecke, format.plan.umwandlungen, format.masse, alle,
-                           sizeof...(Werte));
+  if (format.plan.verdaut) {
+    intern::GibNachPlanAus(format.text.data(), format.plan, alle);
+  } else {
+    intern::GibFormatiertAus(format.text, alle, sizeof...(Werte));
+  }
 }
 
 template <class... Werte>
-void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const {
+EINUNDAUSGABE_IM_AUFRUF void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format,
+                                                               const Werte&... werte) const {
   einUndAusgabe::FormatiertAusgeben<Werte...>(format, werte...);
 }
+
+#undef EINUNDAUSGABE_IM_AUFRUF
 
 #endif  // C++20

@@ -136,9 +136,8 @@ class Format {
   template <std::size_t laenge>
   consteval Format(const char (&literal)[laenge]) : text(literal) {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
-    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan, laenge);
+    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
     if (befund.problem) befund.problem.melde(befund.nummer);
-    masse = intern::Planmasse::Packe(plan.grenze, plan.stueckzahl, plan.schlicht, plan.verdaut);
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
@@ -162,10 +161,8 @@ class Format {
   }
 
   std::string_view text;
+  // Without a plan, the format is read when the call runs.
   intern::Formatplan<sizeof...(Werte)> plan{};
-  // The sizes of the plan in one word, as the walker takes them; without a
-  // plan, the format is read when the call runs.
-  std::uint64_t masse = 0;
 };
 
 // The types of the values decide the format's type; the format itself takes

@@ -75,9 +75,10 @@ std::vector<Gemischt> gemischte() {
 const std::vector<Statistik> kStatistiken = statistiken();
 const std::vector<Gemischt> kGemischte = gemischte();
 
-void schreibe(const char* text, std::size_t laenge) {
-  [[maybe_unused]] const ssize_t geschrieben = ::write(STDOUT_FILENO, text, laenge);
-}
+// Every variant, and the floor, writes each line as the library does: the
+// same retry loop around write, so that the figures differ by the making of
+// the line alone.
+void schreibe(const char* text, std::size_t laenge) { einUndAusgabe::intern::GibTextAus({text, laenge}); }
 
 char* haengeAn(char* ziel, std::string_view text) {
   std::memcpy(ziel, text.data(), text.size());

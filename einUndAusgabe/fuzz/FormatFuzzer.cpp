@@ -191,12 +191,11 @@ void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& w
   for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art;
   arten[anzahl] = Wertart::Unpassend;
   Formatplan<anzahl> plan;
-  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan, format.size()).problem;
+  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan).problem;
   if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
   if (!geprueft || !plan.verdaut) return;
   std::string nachPlan;
-  const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
-  const bool geschrieben = Formatiere(nachPlan, ansicht, werte.data());
+  const bool geschrieben = FormatiereNachPlan(nachPlan, format, plan, werte.data());
   if (geschrieben != angenommen || (geschrieben && nachPlan != ist)) {
     verstoss("the plan writes otherwise than the format read at run time", "the format read at run time", format,
              nachPlan, ist);

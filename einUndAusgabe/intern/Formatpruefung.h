@@ -55,45 +55,20 @@ class Wertfolge {
 // time, as a Laufzeitformat is.
 inline constexpr std::size_t kProzentzeichenImPlan = 4;
 // A piece of text is told by its place in the format and its length, in 16
-// bits with two for whether a conversion follows and whether 16 bytes may be
-// read from its start; a longer format is read at run time.
-inline constexpr std::size_t kLaengstesFormatImPlan = 0x3fff;
-// What a piece of that length at most is copied as, in one move.
-inline constexpr std::size_t kKurzesStueck = 16;
+// bits with one for whether a conversion follows; a longer format is read at
+// run time.
+inline constexpr std::size_t kLaengstesFormatImPlan = 0x7fff;
 
 // A piece of the format's own text, and whether a conversion follows it.
 struct Textstueck {
   static constexpr std::uint16_t kUmwandlung = 0x8000;
-  static constexpr std::uint16_t kWeitLesbar = 0x4000;  // the format holds 16 bytes from its start on
   std::uint16_t anfang = 0;
   std::uint16_t laengeUndArt = 0;
 
   constexpr std::size_t Laenge() const { return laengeUndArt & kLaengstesFormatImPlan; }
   constexpr bool Umwandlung() const { return (laengeUndArt & kUmwandlung) != 0; }
-  constexpr bool WeitLesbar() const { return (laengeUndArt & kWeitLesbar) != 0; }
 };
-static_assert(kLaengstesFormatImPlan < Textstueck::kWeitLesbar);
-
-// What the formatter's walker reads of a plan, whatever its size.
-struct Planansicht {
-  const char* text = nullptr;  // the format
-  const Textstueck* stuecke = nullptr;
-  const Umwandlung* umwandlungen = nullptr;
-  std::uint32_t grenze = 0;  // with schlicht: the most bytes the whole text takes
-  std::uint8_t stueckzahl = 0;
-  bool schlicht = false;  // no text values and no *: the room for all of it is known
-};
-
-// The sizes of a plan in one word, as the walker takes them: its bound,
-// the number of its pieces, whether it is schlicht, and whether there is a
-// plan at all.
-struct Planmasse {
-  static constexpr std::uint64_t kSchlicht = std::uint64_t{1} << 40;
-  static constexpr std::uint64_t kVerdaut = std::uint64_t{1} << 41;
-  static constexpr std::uint64_t Packe(std::uint32_t grenze, std::uint8_t stueckzahl, bool schlicht, bool verdaut) {
-    return grenze | std::uint64_t{stueckzahl} << 32 | (schlicht ? kSchlicht : 0) | (verdaut ? kVerdaut : 0);
-  }
-};
+static_assert(kLaengstesFormatImPlan < Textstueck::kUmwandlung);
 
 // The plan of a format for wertzahl values: each conversion takes at least
 // one of them, so there are at most as many, and a piece of text before
@@ -102,9 +77,10 @@ template <std::size_t wertzahl>
 struct Formatplan {
   Textstueck stuecke[wertzahl + 1 + kProzentzeichenImPlan]{};
   Umwandlung umwandlungen[wertzahl == 0 ? 1 : wertzahl]{};
+  // The most bytes the text takes, but for the bytes of the texts among the
+  // values.
   std::uint32_t grenze = 0;
   std::uint8_t stueckzahl = 0;
-  bool schlicht = true;
   bool verdaut = false;  // if not, the format is read at run time
   static_assert(sizeof stuecke / sizeof stuecke[0] <= UINT8_MAX);
 };
@@ -112,11 +88,19 @@ struct Formatplan {
 // largest width and precision, far within 32 bits.
 static_assert(kLaengstesFormatImPlan + 255 * (2 * kGroessteFormatzahl + kZahlraum<long double>) <= UINT32_MAX);
 
+// The most bytes a conversion writes of a value of that kind, with the
+// largest width and precision where they come from the values.
+constexpr std::size_t GroessteGeplanteLaenge(const Umwandlung& umwandlung, Wertart art) {
+  Umwandlung groesste = umwandlung;
+  if ((umwandlung.sterne & kBreiteVomWert) != 0) groesste.breite = kGroessteFormatzahl;
+  if ((umwandlung.sterne & kGenauigkeitVomWert) != 0) groesste.genauigkeit = kGroessteFormatzahl;
+  return GroessteLaenge(groesste, art);
+}
+
 // The walk of the check, noting the plan as it goes.
 template <std::size_t wertzahl>
 struct Formatplaner {
   std::string_view format;
-  std::size_t lesbar;  // the bytes that may be read from the format's start
   Wertfolge werte;
   Formatplan<wertzahl> plan{};
   std::size_t umwandlungszahl = 0;
@@ -129,7 +113,7 @@ struct Formatplaner {
     if (plan.stueckzahl > 0) {
       Textstueck& letztes = plan.stuecke[plan.stueckzahl - 1];
       if (!letztes.Umwandlung() && letztes.anfang + letztes.Laenge() == anfang) {
-        letztes.laengeUndArt = weitLesbar(letztes.anfang, letztes.Laenge() + stueck.size());
+        letztes.laengeUndArt = static_cast<std::uint16_t>(letztes.Laenge() + stueck.size());
         return;
       }
     }
@@ -146,42 +130,34 @@ struct Formatplaner {
     if (umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.sterne == 0) {
       geplant.weise = SchlichteWeise(kUmwandlungen[umwandlung.zeile], umwandlung.genauigkeit, art);
     }
-    if (art == Wertart::Text || umwandlung.sterne != 0) plan.schlicht = false;
-    plan.grenze += static_cast<std::uint32_t>(GroessteLaenge(umwandlung, art));
+    plan.grenze += static_cast<std::uint32_t>(GroessteGeplanteLaenge(umwandlung, art));
     plan.stuecke[plan.stueckzahl - 1].laengeUndArt |= Textstueck::kUmwandlung;
     plan.umwandlungen[umwandlungszahl++] = geplant;
     return {};
   }
 
  private:
-  // The length, and whether a piece that short has 16 bytes that may be
-  // read from its start on.
-  constexpr std::uint16_t weitLesbar(std::size_t anfang, std::size_t laenge) const {
-    const bool weit = laenge <= kKurzesStueck && anfang + kKurzesStueck <= lesbar;
-    return static_cast<std::uint16_t>(laenge | (weit ? Textstueck::kWeitLesbar : 0));
-  }
   constexpr void neuesStueck(std::size_t anfang, std::size_t laenge) {
     if (plan.stueckzahl == sizeof plan.stuecke / sizeof plan.stuecke[0]) {
       passt = false;
       return;
     }
-    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), weitLesbar(anfang, laenge)};
+    plan.stuecke[plan.stueckzahl++] = {static_cast<std::uint16_t>(anfang), static_cast<std::uint16_t>(laenge)};
   }
 };
 
 // Checks the format against the kinds of its values; with a plan, notes it
-// there when the format fits. lesbar bytes may be read from the format's
-// start: a literal's closing zero among them.
+// there when the format fits.
 template <std::size_t wertzahl>
 constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&arten)[wertzahl + 1],
-                                    Formatplan<wertzahl>* plan = nullptr, std::size_t lesbar = 0) {
+                                    Formatplan<wertzahl>* plan = nullptr) {
   for (std::size_t wert = 0; wert < wertzahl; ++wert) {
     if (arten[wert] == Wertart::Unpassend) return {Formatfehler::Wert_laesst_sich_nicht_formatieren_Wert_Nummer, wert + 1};
     if (arten[wert] == Wertart::Aufzaehlungsklasse) {
       return {Formatfehler::enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer, wert + 1};
     }
   }
-  Formatplaner<wertzahl> planer{format, lesbar, Wertfolge(arten, wertzahl)};
+  Formatplaner<wertzahl> planer{format, Wertfolge(arten, wertzahl)};
   const Formatbefund befund = GeheDurchFormat(format, planer);
   if (befund.problem) return befund;
   if (planer.werte.Genommen() != wertzahl) {
@@ -189,7 +165,6 @@ constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&art
   }
   if (plan != nullptr) {
     *plan = planer.plan;
-    plan->grenze += kKurzesStueck;  // what a piece's one move writes beyond it
     plan->verdaut = planer.passt;
   }
   return {};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Festkomma.h"
 
-#include "einUndAusgabe/intern/Formatwert.h"
+#include "einUndAusgabe/intern/Formatschreiber.h"
 
 #include <array>
 #include <bit>
@@ -211,8 +211,8 @@ inline char* schreibeKlein(char* ziel, double wert) {
   // As in schreibeGenau's one-word product.
   const Doppelwort produkt = mal(mantisse, kSkala << (exponentbits - kKleinAb));
   constexpr std::uint64_t halb = std::uint64_t{1} << 63;
-  const std::uint64_t gerundet =
-      produkt.hoch + ((produkt.tief > halb || (produkt.tief == halb && (produkt.hoch & 1) != 0)) ? 1 : 0);
+  // Up when the rest is more than half, or half exactly and the result odd.
+  const std::uint64_t gerundet = produkt.hoch + (produkt.tief > halb - (produkt.hoch & 1) ? 1 : 0);
   const std::uint64_t ganz = gerundet / kSkala;
   if (ganz >= 100) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
   // The sign is written always and kept only for a negative value.
@@ -253,17 +253,23 @@ template char* SchreibeFestkommazahl<4>(char*, double);
 template char* SchreibeFestkommazahl<5>(char*, double);
 template char* SchreibeFestkommazahl<6>(char*, double);
 
+}  // namespace einUndAusgabe::intern
+
+char* einUndAusgabe::SchreibeFestkomma(char* ziel, double wert) { return intern::SchreibeFestkommazahl<6>(ziel, wert); }
+
+namespace einUndAusgabe::intern {
+
 template <int stellen>
-char* SchreibeFestkommaSchlicht(char* ziel, const Umwandlung&, const Formatwert& wert) {
+char* SchreibeFestkommaSchlicht(char* ziel, Umwandlung, const Formatwert& wert) {
   return schreibeKlein<stellen>(ziel, wert.zahl);
 }
-template char* SchreibeFestkommaSchlicht<0>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<1>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<2>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<3>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<4>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<5>(char*, const Umwandlung&, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<6>(char*, const Umwandlung&, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<0>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<1>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<2>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<3>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<4>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<5>(char*, Umwandlung, const Formatwert&);
+template char* SchreibeFestkommaSchlicht<6>(char*, Umwandlung, const Formatwert&);
 static_assert(kFestkommaGanzzahligBis == 6);
 
 }  // namespace einUndAusgabe::intern

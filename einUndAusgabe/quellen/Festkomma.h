@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "einUndAusgabe/Festkomma.h"
+
 namespace einUndAusgabe::intern {
 
 // Decimals that the integer path takes: 10^6 scales a value below 2^32 into
@@ -21,9 +23,9 @@ inline constexpr int kFestkommaGanzzahligBis = 6;
 // Values below 2^kFestkommaGrenzexponent in size take the integer path.
 inline constexpr int kFestkommaGrenzexponent = 32;
 
-// The longest text with six decimals: sign, the 309 integer digits of the
-// largest double, point and decimals.
-inline constexpr std::size_t kFestkommaLaenge = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6;
+// The longest text with six decimals, as the public header has it.
+using einUndAusgabe::kFestkommaLaenge;
+static_assert(kFestkommaLaenge == 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6);
 
 // Writes the text of wert with that many decimals at ziel, which must have
 // room for its sign, its 309 integer digits at most, the point and the
@@ -34,13 +36,5 @@ char* SchreibeFestkommazahl(char* ziel, double wert, int stellen);
 // kFestkommaGanzzahligBis.
 template <int stellen>
 char* SchreibeFestkommazahl(char* ziel, double wert);
-
-struct Umwandlung;
-struct Formatwert;
-
-// The same as the formatter's writer of %f of a float or a double without
-// flags and width, which its plan calls with no step between.
-template <int stellen>
-char* SchreibeFestkommaSchlicht(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
 
 }  // namespace einUndAusgabe::intern

@@ -35,36 +35,6 @@ std::size_t groessteLaenge(const Umwandlung& umwandlung, const Formatwert& wert)
 
 constexpr bool hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
 
-// The short pieces of a format, a few bytes each, in two overlapping moves
-// of a word or of half a word, which stay within the piece, or byte by byte.
-char* kopiereKurz(char* ziel, const char* quelle, std::size_t laenge) {
-  if (laenge < 4) {
-    if (laenge != 0) {
-      // The first, the middle and the last byte, some of them the same.
-      ziel[0] = quelle[0];
-      ziel[laenge / 2] = quelle[laenge / 2];
-      ziel[laenge - 1] = quelle[laenge - 1];
-    }
-  } else if (laenge < 8) {
-    std::uint32_t vorne = 0;
-    std::uint32_t hinten = 0;
-    std::memcpy(&vorne, quelle, 4);
-    std::memcpy(&hinten, quelle + laenge - 4, 4);
-    std::memcpy(ziel, &vorne, 4);
-    std::memcpy(ziel + laenge - 4, &hinten, 4);
-  } else if (laenge <= 16) {
-    std::uint64_t vorne = 0;
-    std::uint64_t hinten = 0;
-    std::memcpy(&vorne, quelle, 8);
-    std::memcpy(&hinten, quelle + laenge - 8, 8);
-    std::memcpy(ziel, &vorne, 8);
-    std::memcpy(ziel + laenge - 8, &hinten, 8);
-  } else {
-    std::memcpy(ziel, quelle, laenge);
-  }
-  return ziel + laenge;
-}
-
 char* kopiere(char* ziel, std::string_view text) {
   if (!text.empty()) std::memcpy(ziel, text.data(), text.size());
   return ziel + text.size();
@@ -311,112 +281,6 @@ char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatw
   return gleitkomma(ziel, umwandlung, wert.zahl, mitGross(kurz));
 }
 
-// The pointer's bits in hexadecimal, as std::format writes a pointer.
-char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
-  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
-  char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
-  return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
-}
-
-char* schreibeMitVorzeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
-}
-char* schreibeDezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
-}
-char* schreibeOktal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
-}
-char* schreibeHexadezimal(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
-}
-char* schreibeHexadezimalGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
-}
-
-char* schreibeZeichen(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const char byte = static_cast<char>(wert.ganz & 0xff);
-  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
-}
-
-char* schreibeText(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
-  return text(ziel, umwandlung, wert.Text());
-}
-
-
-char* schreibeFestkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
-}
-char* schreibeFestkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
-}
-char* schreibeExponent(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
-}
-char* schreibeExponentGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
-}
-char* schreibeAllgemein(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
-}
-char* schreibeAllgemeinGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
-}
-char* schreibeHexGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
-}
-char* schreibeHexGleitkommaGross(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
-}
-
-
-using Schreiber = char* (*)(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert);
-
-// The writer of each way of writing, at ziel, which has room for
-// GroessteLaenge bytes; each gives the end of what it wrote.
-constexpr std::size_t kWeisen = static_cast<std::size_t>(Schreibweise::Anzahl);
-struct Schreibertabelle {
-  std::array<Schreiber, kWeisen> schreiber{};
-  std::array<bool, kWeisen> gesetzt{};
-};
-constexpr Schreibertabelle kTabelle = [] {
-  Schreibertabelle erg;
-  const auto setze = [&](Schreibweise weise, Schreiber schreiber) {
-    erg.schreiber[static_cast<std::size_t>(weise)] = schreiber;
-    erg.gesetzt[static_cast<std::size_t>(weise)] = true;
-  };
-  setze(Schreibweise::MitVorzeichen, schreibeMitVorzeichen);
-  setze(Schreibweise::Dezimal, schreibeDezimal);
-  setze(Schreibweise::Oktal, schreibeOktal);
-  setze(Schreibweise::Hexadezimal, schreibeHexadezimal);
-  setze(Schreibweise::HexadezimalGross, schreibeHexadezimalGross);
-  setze(Schreibweise::Zeichen, schreibeZeichen);
-  setze(Schreibweise::Text, schreibeText);
-  setze(Schreibweise::Zeiger, schreibeZeiger);
-  setze(Schreibweise::Festkomma, schreibeFestkomma);
-  setze(Schreibweise::FestkommaGross, schreibeFestkommaGross);
-  setze(Schreibweise::Exponent, schreibeExponent);
-  setze(Schreibweise::ExponentGross, schreibeExponentGross);
-  setze(Schreibweise::Allgemein, schreibeAllgemein);
-  setze(Schreibweise::AllgemeinGross, schreibeAllgemeinGross);
-  setze(Schreibweise::HexGleitkomma, schreibeHexGleitkomma);
-  setze(Schreibweise::HexGleitkommaGross, schreibeHexGleitkommaGross);
-  const Schreiber schlicht[] = {SchreibeFestkommaSchlicht<0>, SchreibeFestkommaSchlicht<1>, SchreibeFestkommaSchlicht<2>,
-                                SchreibeFestkommaSchlicht<3>, SchreibeFestkommaSchlicht<4>, SchreibeFestkommaSchlicht<5>,
-                                SchreibeFestkommaSchlicht<6>};
-  for (int stellen = 0; stellen <= 6; ++stellen) {
-    setze(static_cast<Schreibweise>(static_cast<int>(Schreibweise::Festkomma0) + stellen), schlicht[stellen]);
-  }
-  return erg;
-}();
-static_assert(std::count(kTabelle.gesetzt.begin() + 1, kTabelle.gesetzt.end(), false) == 0, "every way of writing has its writer");
-constexpr const std::array<Schreiber, kWeisen>& kSchreiber = kTabelle.schreiber;
-static_assert(static_cast<int>(Schreibweise::Festkomma6) - static_cast<int>(Schreibweise::Festkomma0) <= kFestkommaGanzzahligBis);
-
-constexpr Schreiber schreiberFuer(const Umwandlung& umwandlung) { return kSchreiber[static_cast<std::size_t>(umwandlung.weise)]; }
-
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
   const Formatwert& stern = *wert++;
@@ -453,7 +317,8 @@ bool schreibeUmwandlung(Ausgabetext& ziel, const Umwandlung& umwandlung, const F
     return loeseSterneAuf(aufgeloest, wert) && schreibeUmwandlung(ziel, aufgeloest, wert);
   }
   const Formatwert& dieser = *wert++;
-  ziel.Bis(schreiberFuer(umwandlung)(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
+  const Schreiber schreiber = kSchreiber[static_cast<std::size_t>(umwandlung.weise)];
+  ziel.Bis(schreiber(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
   return true;
 }
 
@@ -479,6 +344,66 @@ struct Laufzeitschreiber {
 
 }  // namespace
 
+// The pointer's bits in hexadecimal, as std::format writes a pointer.
+char* SchreibeZeiger(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
+  char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
+  return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
+}
+
+char* SchreibeMitVorzeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
+}
+char* SchreibeDezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
+}
+char* SchreibeOktal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
+}
+char* SchreibeHexadezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
+}
+char* SchreibeHexadezimalGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
+}
+
+char* SchreibeZeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  const char byte = static_cast<char>(wert.ganz & 0xff);
+  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
+}
+
+char* SchreibeText(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
+  return text(ziel, umwandlung, wert.Text());
+}
+
+char* SchreibeFestkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
+}
+char* SchreibeFestkommaGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
+}
+char* SchreibeExponent(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
+}
+char* SchreibeExponentGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
+}
+char* SchreibeAllgemein(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
+}
+char* SchreibeAllgemeinGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
+}
+char* SchreibeHexGleitkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
+}
+char* SchreibeHexGleitkommaGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
+}
+
+
 void Ausgabetext::wachse(std::size_t mehr) {
   kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
   std::unique_ptr<char[]> neu(new char[kapazitaet]);
@@ -492,48 +417,14 @@ bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Form
   return !GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
 }
 
-bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte) {
-  const Umwandlung* umwandlung = plan.umwandlungen;
-  if (plan.schlicht) [[likely]] {
-    // Room for all of it at once, and then only writing.
-    char* stelle = ziel.Platz(plan.grenze);
-    for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
-      const Textstueck& teil = plan.stuecke[stueck];
-      if (teil.WeitLesbar()) {
-        // In one move, which writes beyond the piece what the next part overwrites.
-        std::memcpy(stelle, plan.text + teil.anfang, kKurzesStueck);
-        stelle += teil.Laenge();
-      } else {
-        stelle = kopiereKurz(stelle, plan.text + teil.anfang, teil.Laenge());
-      }
-      if (teil.Umwandlung()) {
-        stelle = schreiberFuer(*umwandlung)(stelle, *umwandlung, *werte++);
-        ++umwandlung;
-      }
-    }
-    ziel.Bis(stelle);
-    return true;
-  }
-  for (std::size_t stueck = 0; stueck < plan.stueckzahl; ++stueck) {
-    const Textstueck& teil = plan.stuecke[stueck];
-    ziel.Anhaengen({plan.text + teil.anfang, teil.Laenge()});
-    if (teil.Umwandlung() && !schreibeUmwandlung(ziel, *umwandlung++, werte)) return false;
-  }
-  return true;
+char* SchreibeMitSternen(char* ziel, Umwandlung umwandlung, const Formatwert*& wert) {
+  if (!loeseSterneAuf(umwandlung, wert)) return nullptr;
+  return kSchreiber[static_cast<std::size_t>(umwandlung.weise)](ziel, umwandlung, *wert++);
 }
 
-void GibFormatiertAus(std::string_view format, const Textstueck* stuecke, const Umwandlung* umwandlungen,
-                      std::uint64_t planmasse, const Formatwert* werte, std::size_t anzahl) {
+void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
   Ausgabetext text;
-  bool passt = false;
-  if ((planmasse & Planmasse::kVerdaut) != 0) {
-    const Planansicht plan{format.data(), stuecke, umwandlungen, static_cast<std::uint32_t>(planmasse),
-                           static_cast<std::uint8_t>(planmasse >> 32), (planmasse & Planmasse::kSchlicht) != 0};
-    passt = Formatiere(text, plan, werte);
-  } else {
-    passt = Formatiere(text, format, {werte, anzahl});
-  }
-  if (passt) GibAus(text.Text());
+  if (Formatiere(text, format, {werte, anzahl})) GibAus(text.Text());
 }
 
 }  // namespace einUndAusgabe::intern

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "einUndAusgabe/intern/Formatpruefung.h"
+#include "einUndAusgabe/intern/Formatschreiber.h"
 #include "einUndAusgabe/intern/Formatwert.h"
 
 namespace einUndAusgabe::intern {
@@ -51,14 +51,26 @@ class Ausgabetext {
 // precision from a value is too large.
 bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte);
 
-// The same by the plan the compiler made of a format, which fits the values.
-bool Formatiere(Ausgabetext& ziel, const Planansicht& plan, const Formatwert* werte);
+// The text of the values by the plan that the compiler made of a format,
+// appended to ziel in a block of just the bound's size, so that a bound too
+// small shows under AddressSanitizer; false, with nothing appended, where a
+// width or precision from a value is beyond the largest.
+template <std::size_t wertzahl>
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const Formatplan<wertzahl>& plan,
+                        const Formatwert* werte) {
+  const std::size_t laenge = Planlaenge(plan, werte);
+  const std::unique_ptr<char[]> text(new char[laenge == 0 ? 1 : laenge]);
+  const char* const ende = SchreibeNachPlan(text.get(), format.data(), plan, plan.umwandlungen, werte);
+  if (ende == nullptr) return false;
+  ziel.append(text.get(), static_cast<std::size_t>(ende - text.get()));
+  return true;
+}
 
-// Each of them into a string, which stays as it was if the text is refused.
-template <class Format, class... Mehr>
-bool Formatiere(std::string& ziel, const Format& format, const Mehr&... mehr) {
+// The text of the values by the format read now into a string, which stays
+// as it was if the text is refused.
+inline bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
   Ausgabetext text;
-  if (!Formatiere(text, format, mehr...)) return false;
+  if (!Formatiere(text, format, werte)) return false;
   ziel.append(text.Text());
   return true;
 }

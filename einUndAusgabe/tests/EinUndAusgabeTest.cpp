@@ -253,6 +253,7 @@ TEST(EinUndAusgabe, JedeAusgabeIstEinSchreibaufruf) {
       {"Ausgeben of a number", [&] { io.Ausgeben(-42); }, "-42"},
       {"FormatiertAusgeben", [&] { io.FormatiertAusgeben("%d|%5s|%c\n", 42, "Anna", 'x'); }, "42| Anna|x\n"},
       {"einUndAusgabe::FormatiertAusgeben", [] { einUndAusgabe::FormatiertAusgeben("ohne Objekt: %d\n", 7); }, "ohne Objekt: 7\n"},
+      {"einUndAusgabe::Ausgeben", [] { einUndAusgabe::Ausgeben("ohne Objekt"); }, "ohne Objekt"},
   };
   for (const auto& fall : faelle) {
     EXPECT_EQ(Schreibaufrufe(fall.aufruf), std::vector<std::string>{fall.text}) << fall.name;
@@ -327,29 +328,29 @@ TEST(EinUndAusgabe, FormatiertAusgebenOhneObjekt) {
 // for a few %% beyond one piece per conversion; with more, there is none.
 TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
   constexpr einUndAusgabe::Format<double, double, double> statistik("Minimum: %f  Maximum: %f  Schnitt: %f\n");
-  static_assert(statistik.plan.verdaut && statistik.plan.schlicht && statistik.plan.stueckzahl == 4);
+  static_assert(statistik.plan.verdaut && statistik.plan.stueckzahl == 4);
   constexpr einUndAusgabe::Format<int> vier("%d%% %% %% %%");
   static_assert(vier.plan.verdaut);
   constexpr einUndAusgabe::Format<int> sechs("%d%% %% %% %% %% %%");
   static_assert(!sechs.plan.verdaut);
   constexpr einUndAusgabe::Format<std::string, int, int> mitText("%s%*d");
-  static_assert(mitText.plan.verdaut && !mitText.plan.schlicht);
+  static_assert(mitText.plan.verdaut && mitText.plan.stueckzahl == 2);
   // A format longer than a plan can tell its pieces by is read when the call
   // runs, and writes the same.
   struct Lang {
-    char text[20'004];
+    char text[40'004];
   };
   static constexpr Lang lang = [] {
     Lang erg{};
-    for (std::size_t i = 0; i < 20'000; ++i) erg.text[i] = static_cast<char>('a' + i % 26);
-    erg.text[20'000] = '%';
-    erg.text[20'001] = 'd';
+    for (std::size_t i = 0; i < 40'000; ++i) erg.text[i] = static_cast<char>('a' + i % 26);
+    erg.text[40'000] = '%';
+    erg.text[40'001] = 'd';
     return erg;
   }();
   constexpr einUndAusgabe::Format<int> langesFormat(lang.text);
   static_assert(!langesFormat.plan.verdaut);
   const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(lang.text, 42); });
-  EXPECT_EQ(geschrieben, std::string(lang.text, 20'000) + "42");
+  EXPECT_EQ(geschrieben, std::string(lang.text, 40'000) + "42");
 }
 
 // A program that takes its locale from the environment (setlocale with "")

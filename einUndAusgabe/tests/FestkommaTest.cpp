@@ -197,6 +197,36 @@ TEST(Festkomma, Grenzwerte) {
   }
 }
 
+// Every text of six decimals below 100, each after the one before: the
+// nearest double to n / 10^6 lies far closer to it than half a unit of the
+// sixth decimal, so its text is n's digits with the point before the last
+// six, counted here digit by digit as on an odometer. On an emulated CPU
+// every k-th number, with k from the share of its cases.
+TEST(Festkomma, JederTextMitSechsStellenUnterHundert) {
+  constexpr std::int64_t kAlle = 100'000'000;
+  const std::int64_t schritt = kAlle / Zufallsfaelle(kAlle);
+  char ziffern[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};  // n, with leading zeros
+  std::int64_t gezaehlt = 0;
+  std::uint64_t fehler = 0;
+  char text[kFestkommaLaenge];
+  for (std::int64_t n = 0; n < kAlle; ++n) {
+    if (n % schritt == 0) {
+      ++gezaehlt;
+      const double wert = static_cast<double>(n) / 1e6;
+      const bool negativ = n % 1'000 == 7;
+      std::string soll = negativ ? "-" : "";
+      soll.append(ziffern + (ziffern[0] == '0' ? 1 : 0), ziffern + 2).append(".").append(ziffern + 2, 6);
+      const char* ende = SchreibeFestkommazahl<6>(text, negativ ? -wert : wert);
+      if (std::string_view(text, static_cast<std::size_t>(ende - text)) != soll && ++fehler <= 5) {
+        ADD_FAILURE() << n << ": writes \"" << std::string_view(text, static_cast<std::size_t>(ende - text))
+                      << "\", the odometer \"" << soll << "\"";
+      }
+    }
+    for (int stelle = 7; stelle >= 0 && ++ziffern[stelle] > '9'; --stelle) ziffern[stelle] = '0';
+  }
+  EXPECT_EQ(fehler, 0u) << "of " << gezaehlt << " numbers";
+}
+
 // Random values: uniform in [-100, 100], any bit pattern below the
 // edge of the fast path (so every exponent is met), and any bits at all.
 TEST(Festkomma, ZufaelligeWerte) {

@@ -26,7 +26,7 @@ using einUndAusgabe::intern::Formatbefund;
 using einUndAusgabe::intern::Formatiere;
 using einUndAusgabe::intern::Formatplan;
 using einUndAusgabe::intern::Formatwert;
-using einUndAusgabe::intern::Planansicht;
+using einUndAusgabe::intern::FormatiereNachPlan;
 using einUndAusgabe::intern::PruefeFormat;
 using einUndAusgabe::intern::Wertart;
 using einUndAusgabe::intern::WertartVon;
@@ -41,12 +41,11 @@ std::string formatiert(const std::string& format, const Werte&... werte) {
   EXPECT_TRUE(Formatiere(text, format, alle)) << format;
   const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
   Formatplan<sizeof...(Werte)> plan;
-  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan, format.size() + 1);
+  const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan);
   EXPECT_FALSE(befund.problem) << format;
   if (!befund.problem && plan.verdaut) {
     std::string nachPlan;
-    const Planansicht ansicht{format.data(), plan.stuecke, plan.umwandlungen, plan.grenze, plan.stueckzahl, plan.schlicht};
-    EXPECT_TRUE(Formatiere(nachPlan, ansicht, alle.data())) << format;
+    EXPECT_TRUE(FormatiereNachPlan(nachPlan, format, plan, alle.data())) << format;
     EXPECT_EQ(nachPlan, text) << format << " by its plan";
   }
   return text;

@@ -20,6 +20,7 @@ static int umwandlung = 7;
 static int plan = 8;
 
 #include <einUndAusgabe/EinUndAusgabe.h>
+#include <einUndAusgabe/Festkomma.h>
 
 enum Farbe { Rot, Gruen };
 enum class Ampel : short { Gelb = 2 };
@@ -84,6 +85,9 @@ int main() {
                         text, s, format, werte, alle, wert, adresse, ziel, umwandlung + plan);
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, werte);
   einUndAusgabe::FormatiertAusgeben("%f %s\n", zahl, name);
+  char festkomma[einUndAusgabe::kFestkommaLaenge];
+  const char* schluss = einUndAusgabe::SchreibeFestkomma(festkomma, zahl);
+  einUndAusgabe::Ausgeben(std::string_view(festkomma, static_cast<std::size_t>(schluss - festkomma)));
   io.Schliessen();
   return 0;
 }
