@@ -38,6 +38,9 @@ PROGRAMM = BAU / "statistik"
 LEERLAUF = BAU / "bench" / "statistikLeerlauf"
 ERZEUGE = BAU / "bench" / "statistikEingaben"
 MIKRO = BAU / "einUndAusgabe" / "bench" / "einUndAusgabeMikro"
+# The library's formatted output beside its peers, built where fmt is found
+# (einUndAusgabe/bench/formatvergleich.py measures it).
+FORMATVERGLEICH = BAU / "einUndAusgabe" / "bench" / "einUndAusgabeFormatvergleich"
 DATEN = BAU / "daten"
 
 # The goals.
@@ -226,7 +229,14 @@ def main():
     print("|---|---|")
     for name, ns in mikro(umfang.mikrozeit).items():
         print(f"| {name} | {ns:.1f} ns |")
-    sys.exit(0 if je_wert <= BEFEHLE_ZIEL else 1)
+
+    # Every variant of the comparison writes the same bytes as snprintf, or
+    # its figures would compare unlike work.
+    gleich = True
+    if FORMATVERGLEICH.exists():
+        gleich = subprocess.run([str(FORMATVERGLEICH), "pruefe"], stdout=subprocess.DEVNULL).returncode == 0
+        print(f"\nFormatvergleich: {'every variant writes the same bytes' if gleich else '**a variant writes other bytes**'}")
+    sys.exit(0 if je_wert <= BEFEHLE_ZIEL and gleich else 1)
 
 
 if __name__ == "__main__":
