@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Konsole.h"
+#include "Standardkanaele.h"
 #include "Uebersetzer.h"
 #include "Zahl.h"
 #include "Zahltext.h"
@@ -25,7 +25,7 @@ constexpr std::int64_t kGanzzahlFehlwert = -1;
 // is never destroyed, so that a reading from a global's destructor works too.
 constinit Zeilenleser* leser = nullptr;
 
-EINUNDAUSGABE_NICHT_EINGEBETTET Zeilenleser* macheLeser() { return new Zeilenleser(LeseStandardeingabe); }
+EINUNDAUSGABE_NICHT_EINGEBETTET Zeilenleser* macheLeser() { return new Zeilenleser(LiesStandardeingabe); }
 
 Zeilenleser& standardeingabe() {
   if (leser == nullptr) [[unlikely]] leser = macheLeser();
@@ -45,23 +45,23 @@ Wert gelesen(std::optional<Wert> wert, Wert fehlwert) {
 }  // namespace
 
 std::string EinUndAusgabe::LeseString() const {
-  std::string zeile = standardeingabe().LeseZeile();
+  std::string zeile = standardeingabe().LiesZeile();
   letzteGueltig = standardeingabe().ZeileGanz();
   return zeile;
 }
 
-double EinUndAusgabe::LeseDouble() const { return gelesen(ZahlAusText(standardeingabe().LeseAnsicht()), kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return gelesen(ZahlAusText(standardeingabe().LiesAnsicht()), kFehlwert); }
 
 float EinUndAusgabe::LeseFloat() const {
-  return gelesen(ZahlAusText<float>(standardeingabe().LeseAnsicht()), static_cast<float>(kFehlwert));
+  return gelesen(ZahlAusText<float>(standardeingabe().LiesAnsicht()), static_cast<float>(kFehlwert));
 }
 
 std::int64_t EinUndAusgabe::LeseInteger() const {
-  return gelesen(GanzzahlAusText(standardeingabe().LeseAnsicht()), kGanzzahlFehlwert);
+  return gelesen(GanzzahlAusText(standardeingabe().LiesAnsicht()), kGanzzahlFehlwert);
 }
 
 bool EinUndAusgabe::LeseBoolean() const {
-  const std::string_view zeile = standardeingabe().LeseAnsicht();
+  const std::string_view zeile = standardeingabe().LiesAnsicht();
   const bool wahr = GleichBisAufGross(zeile, "true");
   letzteGueltig = wahr || GleichBisAufGross(zeile, "false");
   return wahr;

@@ -110,8 +110,8 @@ struct Zufuhr {
 // pieces of random size with pauses, and a non-blocking pipe fed so.
 const Zufuhr kZufuhren[] = {
     {"Datei", Eingabeart::Datei, false},
-    {"Rohr", Eingabeart::Rohr, false},
-    {"RohrStueckweise", Eingabeart::Rohr, true},
+    {"Pipe", Eingabeart::Pipe, false},
+    {"PipeStueckweise", Eingabeart::Pipe, true},
     {"NichtBlockierendStueckweise", Eingabeart::NichtBlockierend, true},
 };
 
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Ausgabezustaende, AusgabezustandTest,
 // A reader that goes away early must neither kill the program by SIGPIPE nor
 // keep it from working through the rest of its input.
 TEST(Ausgabezustand, LeserGehtFrueh) {
-  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Pipe}) {
     Aufruf aufruf = ProgrammAufruf();
     aufruf.eingabe = wiederhole("5\n", 200'000) + "-1\n";
     aufruf.eingabeart = art;
@@ -227,7 +227,7 @@ const std::string kVieleFuenfen = wiederhole("5\n", 30'000) + "-1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Warten, WartenTest,
-    testing::Values(Warten{"AufDieEingabe", Eingabeart::NichtBlockierend, Ausgabeart::Rohr, kVieleFuenfen,
+    testing::Values(Warten{"AufDieEingabe", Eingabeart::NichtBlockierend, Ausgabeart::Pipe, kVieleFuenfen,
                            Pause{2, std::chrono::seconds(1)}, std::nullopt},
                     Warten{"AufDieAusgabe", Eingabeart::Datei, Ausgabeart::NichtBlockierend, kVieleFuenfen,
                            std::nullopt, Pause{0, std::chrono::seconds(1)}}),

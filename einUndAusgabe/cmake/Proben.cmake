@@ -33,9 +33,9 @@ int main() {
          ::WriteConsoleW(aus, &einheit, 0, &anzahl, nullptr) ? 0 : 1;
 }]] EINUNDAUSGABE_HAT_WINDOWS)
 if(EINUNDAUSGABE_HAT_POSIX)
-  set(EINUNDAUSGABE_KONSOLE KonsolePosix.cpp)
+  set(EINUNDAUSGABE_KANAELE StandardkanaelePosix.cpp)
 elseif(EINUNDAUSGABE_HAT_WINDOWS)
-  set(EINUNDAUSGABE_KONSOLE KonsoleWindows.cpp)
+  set(EINUNDAUSGABE_KANAELE StandardkanaeleWindows.cpp)
 else()
   message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile, WriteFile, ReadConsoleW and WriteConsoleW of Windows")
 endif()
@@ -78,7 +78,7 @@ elseif(MSVC AND EINUNDAUSGABE_HAT_FROM_CHARS)
 else()
   message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l and strtof_l")
 endif()
-message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, the console is ${EINUNDAUSGABE_KONSOLE}")
+message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, the console is ${EINUNDAUSGABE_KANAELE}")
 
 # A long double is written with std::to_chars where the standard library
 # writes it at its own precision. libc++ writes it as the nearest double, and

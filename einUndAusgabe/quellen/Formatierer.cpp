@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "Festkomma.h"
-#include "Konsole.h"
+#include "Standardkanaele.h"
 
 namespace einUndAusgabe::intern {
 namespace {
@@ -78,7 +78,7 @@ struct Ganzzahlart {
   bool praefixIstZiffer;
 };
 
-char* ganzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, const Ganzzahlart& art) {
+char* schreibeGanzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, const Ganzzahlart& art) {
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
   // d and i show the value itself; u, o, x and X the bits of the value's own
   // width, read without a sign, as printf does with a negative int.
@@ -157,7 +157,7 @@ Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
   return erg;
 }
 
-char* text(char* ziel, const Umwandlung& umwandlung, std::string_view wert) {
+char* schreibeTextwert(char* ziel, const Umwandlung& umwandlung, std::string_view wert) {
   if (umwandlung.breite == 0 && umwandlung.genauigkeit < 0) return kopiere(ziel, wert);
   const std::size_t hoechstens =
       umwandlung.genauigkeit < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit);
@@ -175,7 +175,7 @@ int genauigkeitOder6(const Umwandlung& umwandlung) {
 }
 
 template <class Zahl>
-char* festeZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeFesteZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   if constexpr (std::is_same_v<Zahl, double>) {
     static_cast<void>(ende);
     return SchreibeFestkommazahl(anfang, betrag, genauigkeitOder6(umwandlung));
@@ -185,7 +185,7 @@ char* festeZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwa
 }
 
 template <class Zahl>
-char* exponentZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeExponentenziffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   return std::to_chars(anfang, ende, betrag, std::chars_format::scientific, genauigkeitOder6(umwandlung)).ptr;
 }
 
@@ -193,7 +193,7 @@ char* exponentZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& u
 // when written with p significant digits, then without trailing zeros
 // unless # keeps them.
 template <class Zahl>
-char* allgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeAllgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   const int p = umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit == 0 ? 1 : umwandlung.genauigkeit;
   char* schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, p - 1).ptr;
   const char* e = std::find(anfang, schluss, 'e');
@@ -221,7 +221,7 @@ char* allgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung&
 }
 
 template <class Zahl>
-char* hexZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeHexziffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   if (umwandlung.genauigkeit < 0) return std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr;
   return std::to_chars(anfang, ende, betrag, std::chars_format::hex, umwandlung.genauigkeit).ptr;
 }
@@ -237,7 +237,7 @@ struct Gleitkommaart {
 };
 
 template <class Zahl>
-char* gleitkomma(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Gleitkommaart<Zahl>& art) {
+char* schreibeGleitkommawert(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Gleitkommaart<Zahl>& art) {
   const std::string_view vorzeichen = std::signbit(wert) ? "-" : hat(umwandlung, kPlus) ? "+" : hat(umwandlung, kLeer) ? " " : "";
   if (!std::isfinite(wert)) {
     const std::string_view wort = std::isnan(wert) ? (art.gross ? "NAN" : "nan") : (art.gross ? "INF" : "inf");
@@ -260,13 +260,13 @@ char* gleitkomma(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Glei
 }
 
 template <class Zahl>
-constexpr Gleitkommaart<Zahl> kFest = {festeZiffern<Zahl>, 'e', "", false};
+constexpr Gleitkommaart<Zahl> kFest = {schreibeFesteZiffern<Zahl>, 'e', "", false};
 template <class Zahl>
-constexpr Gleitkommaart<Zahl> kExponent = {exponentZiffern<Zahl>, 'e', "", false};
+constexpr Gleitkommaart<Zahl> kExponent = {schreibeExponentenziffern<Zahl>, 'e', "", false};
 template <class Zahl>
-constexpr Gleitkommaart<Zahl> kAllgemein = {allgemeineZiffern<Zahl>, 'e', "", false};
+constexpr Gleitkommaart<Zahl> kAllgemein = {schreibeAllgemeineZiffern<Zahl>, 'e', "", false};
 template <class Zahl>
-constexpr Gleitkommaart<Zahl> kHex = {hexZiffern<Zahl>, 'p', "0x", false};
+constexpr Gleitkommaart<Zahl> kHex = {schreibeHexziffern<Zahl>, 'p', "0x", false};
 
 // The value by its way of writing, as a double or a long double; in capitals
 // where gross.
@@ -277,8 +277,8 @@ char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatw
     if (gross) art.praefix = art.praefix.empty() ? "" : "0X";
     return art;
   };
-  if (wert.art == Wertart::LangGleitkomma) return gleitkomma(ziel, umwandlung, *wert.langzahl, mitGross(lang));
-  return gleitkomma(ziel, umwandlung, wert.zahl, mitGross(kurz));
+  if (wert.art == Wertart::LangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl, mitGross(lang));
+  return schreibeGleitkommawert(ziel, umwandlung, wert.zahl, mitGross(kurz));
 }
 
 // Reads a width or precision from the next value: false if it is too large.
@@ -353,19 +353,19 @@ char* SchreibeZeiger(char* ziel, Umwandlung umwandlung, const Formatwert& wert) 
 }
 
 char* SchreibeMitVorzeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
+  return schreibeGanzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
 }
 char* SchreibeDezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
+  return schreibeGanzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
 }
 char* SchreibeOktal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
+  return schreibeGanzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
 }
 char* SchreibeHexadezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
+  return schreibeGanzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
 }
 char* SchreibeHexadezimalGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return ganzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
+  return schreibeGanzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
 }
 
 char* SchreibeZeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
@@ -374,8 +374,8 @@ char* SchreibeZeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert)
 }
 
 char* SchreibeText(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  if (wert.art == Wertart::Wahrheitswert) return text(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
-  return text(ziel, umwandlung, wert.Text());
+  if (wert.art == Wertart::Wahrheitswert) return schreibeTextwert(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
+  return schreibeTextwert(ziel, umwandlung, wert.Text());
 }
 
 char* SchreibeFestkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {

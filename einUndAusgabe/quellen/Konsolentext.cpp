@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace einUndAusgabe::intern::konsole {
+namespace einUndAusgabe::intern::kanal {
 namespace {
 
 // What a lead byte starts: the number of bytes of its sequence (0 for a byte
@@ -99,7 +99,7 @@ bool istTief(char16_t einheit) { return einheit >= 0xDC00 && einheit <= 0xDFFF; 
 
 }  // namespace
 
-std::size_t Utf8Zerleger::Wandle(std::string_view text, char16_t* ziel) {
+std::size_t Utf8Wandler::Wandle(std::string_view text, char16_t* ziel) {
   // The kept bytes come first, then the text.
   const std::size_t gesamt = restLaenge + text.size();
   const auto byteBei = [&](std::size_t i) {
@@ -129,14 +129,14 @@ std::size_t Utf8Zerleger::Wandle(std::string_view text, char16_t* ziel) {
   return einheiten;
 }
 
-std::size_t Utf8Zerleger::Schliesse(char16_t* ziel) {
+std::size_t Utf8Wandler::Schliesse(char16_t* ziel) {
   if (restLaenge == 0) return 0;
   restLaenge = 0;
   ziel[0] = kErsatzzeichen;
   return 1;
 }
 
-std::size_t Utf16Zerleger::Wandle(const char16_t* einheiten, std::size_t anzahl, char* ziel) {
+std::size_t Utf16Wandler::Wandle(const char16_t* einheiten, std::size_t anzahl, char* ziel) {
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < anzahl; ++i) {
     const char16_t einheit = einheiten[i];
@@ -158,4 +158,4 @@ std::size_t Utf16Zerleger::Wandle(const char16_t* einheiten, std::size_t anzahl,
   return bytes;
 }
 
-}  // namespace einUndAusgabe::intern::konsole
+}  // namespace einUndAusgabe::intern::kanal

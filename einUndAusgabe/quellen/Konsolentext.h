@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace einUndAusgabe::intern::konsole {
+namespace einUndAusgabe::intern::kanal {
 
 inline constexpr char16_t kErsatzzeichen = 0xFFFD;
 
@@ -21,7 +21,7 @@ inline constexpr std::size_t kUtf8Rest = kUtf8Laengste - 1;
 
 // UTF-8 into UTF-16 across writes: a sequence that the end of one text cuts
 // off waits for the next text, which completes it or shows it as U+FFFD.
-class Utf8Zerleger {
+class Utf8Wandler {
  public:
   // The UTF-16 of what is left of the last call and then of text, at ziel,
   // which has room for text.size() + kUtf8Rest units; gives the number of
@@ -44,7 +44,7 @@ class Utf8Zerleger {
 // UTF-16 into UTF-8 across reads: a high surrogate at the end of one read
 // waits for the low one at the start of the next; an unpaired surrogate is
 // U+FFFD.
-class Utf16Zerleger {
+class Utf16Wandler {
  public:
   // The UTF-8 of the units at ziel, which has room for 3 bytes per unit and
   // 3 more (a surrogate left unpaired by the last call); gives the number of
@@ -55,4 +55,4 @@ class Utf16Zerleger {
   char16_t hoch = 0;  // a high surrogate waiting for its low one
 };
 
-}  // namespace einUndAusgabe::intern::konsole
+}  // namespace einUndAusgabe::intern::kanal

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // How the calls of a POSIX system answer, for the loops of
-// Konsolenschleifen.h: read, write and poll on descriptors 0 and 1, given as
+// Kanalschleifen.h: read, write and poll on descriptors 0 and 1, given as
 // a template parameter, so that the tests can play them.
 #pragma once
 
@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include "Konsolenschleifen.h"
+#include "Kanalschleifen.h"
 
-namespace einUndAusgabe::intern::konsole {
+namespace einUndAusgabe::intern::kanal {
 
 // Systemaufrufe gives the calls as lies(char*, size) and schreibe(const
 // char*, size) with the system's result, fehler() as errno after a call that
@@ -39,4 +39,4 @@ struct Posix {
   }
 };
 
-}  // namespace einUndAusgabe::intern::konsole
+}  // namespace einUndAusgabe::intern::kanal

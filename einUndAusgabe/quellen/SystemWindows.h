@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// How the calls of Windows answer, for the loops of Konsolenschleifen.h,
+// How the calls of Windows answer, for the loops of Kanalschleifen.h,
 // given as a template parameter, so that the tests can play them. A pipe, a
 // file or NUL takes and gives bytes (ReadFile, WriteFile), byte for byte; a
 // console takes and gives UTF-16 (ReadConsoleW, WriteConsoleW), which this
@@ -15,12 +15,12 @@
 #include <span>
 #include <string_view>
 
-#include "Konsolenschleifen.h"
+#include "Kanalschleifen.h"
 #include "Konsolentext.h"
 
-namespace einUndAusgabe::intern::konsole {
+namespace einUndAusgabe::intern::kanal {
 
-inline constexpr unsigned long kWindowsRohrZu = 109;       // ERROR_BROKEN_PIPE
+inline constexpr unsigned long kWindowsPipeZu = 109;       // ERROR_BROKEN_PIPE
 inline constexpr unsigned long kWindowsAbgebrochen = 995;  // ERROR_OPERATION_ABORTED
 inline constexpr unsigned long kWindowsKeinHandle = 6;     // ERROR_INVALID_HANDLE
 // ReadFile and WriteFile take a 32-bit count; larger requests are split.
@@ -52,8 +52,8 @@ struct Handlewissen {
 struct Konsolenzustand {
   Handlewissen eingabeart;
   Handlewissen ausgabeart;
-  Utf8Zerleger ausgabe;
-  Utf16Zerleger eingabe;
+  Utf8Wandler ausgabe;
+  Utf16Wandler eingabe;
   char uebrig[8] = {};
   std::size_t uebrigAnfang = 0;
   std::size_t uebrigEnde = 0;
@@ -128,7 +128,7 @@ struct Windows {
   Antwort fehlerBeimLesen() {
     switch (aufrufe.letzterFehler()) {
       // The writing end of a pipe was closed: that is the pipe's end of input.
-      case kWindowsRohrZu: return {0, Stoerung::Keine};
+      case kWindowsPipeZu: return {0, Stoerung::Keine};
       // Ctrl-C cancels a console read before its handler ends the process;
       // asking again keeps the reading from mistaking it for end of input.
       case kWindowsAbgebrochen: return {0, Stoerung::Unterbrochen};
@@ -144,7 +144,7 @@ struct Windows {
   Antwort schreibeKonsole(std::string_view text) {
     const std::string_view block = text.substr(0, kKonsolenblock);
     char16_t einheiten[kKonsolenblock + kUtf8Rest];
-    const Utf8Zerleger vorher = zustand.ausgabe;
+    const Utf8Wandler vorher = zustand.ausgabe;
     const std::size_t anzahl = zustand.ausgabe.Wandle(block, einheiten);
     const std::size_t fertig = schreibeEinheiten(einheiten, anzahl);
     Handlewissen& wissen = zustand.ausgabeart;
@@ -153,7 +153,7 @@ struct Windows {
         wissen.art = Handleart::Konsole;
       } else if (anzahl > 0 && aufrufe.letzterFehler() == kWindowsKeinHandle) {
         wissen.art = Handleart::Bytes;
-        zustand.ausgabe = Utf8Zerleger{};
+        zustand.ausgabe = Utf8Wandler{};
         if (!schreibeAlles(vorher.Rest())) return {0, Stoerung::Fehler};
         return schreibeBytes(text);
       }
@@ -226,4 +226,4 @@ struct Windows {
 // unpaired and the unit after it.
 static_assert(sizeof(Konsolenzustand::uebrig) >= 2 * 3 - 1);
 
-}  // namespace einUndAusgabe::intern::konsole
+}  // namespace einUndAusgabe::intern::kanal

@@ -48,30 +48,30 @@ struct GeschriebeneZahl {
 
 // The parts of the whole text read as one number, or nothing if the text is
 // not one. The parts refer to the text, which must outlive them.
-std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text);
+std::optional<GeschriebeneZahl> ScanneZahl(std::string_view text);
 
-// The two ways ErkenneZahl takes: one tight pass for the form nearly every
+// The two ways ScanneZahl takes: one tight pass for the form nearly every
 // typed line has (a sign, decimal digits, at most one point), which gives
 // nothing for every other text, and the whole syntax for all texts. Both give
 // the same parts where both apply.
-std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text);
-std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text);
+std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text);
+std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text);
 
 // The nearest T (double or float) to the number, ties to even; nothing if
 // that would be infinite. Values too small give a zero of the written sign.
 template <class T>
-std::optional<T> BerechneWert(const GeschriebeneZahl& zahl);
+std::optional<T> WandleZahl(const GeschriebeneZahl& zahl);
 
 // Both steps in turn.
 template <class T = double>
 std::optional<T> ZahlAusText(std::string_view text) {
-  const auto zahl = ErkenneZahl(text);
+  const auto zahl = ScanneZahl(text);
   if (!zahl) return std::nullopt;
-  return BerechneWert<T>(*zahl);
+  return WandleZahl<T>(*zahl);
 }
 
-extern template std::optional<double> BerechneWert<double>(const GeschriebeneZahl&);
-extern template std::optional<float> BerechneWert<float>(const GeschriebeneZahl&);
+extern template std::optional<double> WandleZahl<double>(const GeschriebeneZahl&);
+extern template std::optional<float> WandleZahl<float>(const GeschriebeneZahl&);
 
 // A whole integer: an optional sign, then decimal digits or "0x" (or "0X")
 // and hexadecimal digits, with the separators of the numbers above; no point
@@ -84,10 +84,10 @@ struct GeschriebeneGanzzahl {
   bool operator==(const GeschriebeneGanzzahl&) const = default;
 };
 
-std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text);
+std::optional<GeschriebeneGanzzahl> ScanneGanzzahl(std::string_view text);
 
 // Nothing if the value lies beyond the range of std::int64_t.
-std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl);
+std::optional<std::int64_t> WandleGanzzahl(const GeschriebeneGanzzahl& zahl);
 
 std::optional<std::int64_t> GanzzahlAusText(std::string_view text);
 

@@ -27,9 +27,9 @@ bool istZiffer(char zeichen) {
   return hex ? IstHexziffer(zeichen) : IstDezimalziffer(zeichen);
 }
 
-class Abtaster {
+class Scanner {
  public:
-  explicit Abtaster(std::string_view text) : text(text) {}
+  explicit Scanner(std::string_view text) : text(text) {}
 
   bool amEnde() const { return stelle == text.size(); }
   std::size_t position() const { return stelle; }
@@ -98,14 +98,14 @@ std::optional<GeschriebeneZahl> erkenneWort(std::string_view wort, bool minus, b
 // after the point; nothing for a misplaced separator. A hexadecimal mantissa
 // may have a separator before its first digit.
 template <bool hex>
-std::optional<std::size_t> nimmMantisse(Abtaster& abtaster, GeschriebeneZahl& zahl) {
+std::optional<std::size_t> nimmMantisse(Scanner& scanner, GeschriebeneZahl& zahl) {
   const auto addiere = [&zahl](char ziffer) {
     if (!hex) zahl.ganzzahl = zahl.ganzzahl * 10 + static_cast<std::uint64_t>(ziffer - '0');
   };
-  const auto vorkomma = abtaster.nimmZiffern<hex>(hex, addiere);
+  const auto vorkomma = scanner.nimmZiffern<hex>(hex, addiere);
   if (!vorkomma) return std::nullopt;
   std::optional<std::size_t> nachkomma = 0;
-  if (abtaster.nimm('.')) nachkomma = abtaster.nimmZiffern<hex>(false, addiere);
+  if (scanner.nimm('.')) nachkomma = scanner.nimmZiffern<hex>(false, addiere);
   if (nachkomma) zahl.ziffernanzahl = *vorkomma + *nachkomma;
   return nachkomma;
 }
@@ -117,22 +117,22 @@ struct Anfang {
   bool hex = false;
 };
 
-Anfang nimmAnfang(Abtaster& abtaster) {
+Anfang nimmAnfang(Scanner& scanner) {
   Anfang anfang;
-  anfang.minus = abtaster.nimm('-');
-  anfang.vorzeichen = anfang.minus || abtaster.nimm('+');
-  const std::string_view rest = abtaster.rest();
+  anfang.minus = scanner.nimm('-');
+  anfang.vorzeichen = anfang.minus || scanner.nimm('+');
+  const std::string_view rest = scanner.rest();
   anfang.hex = rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
   if (anfang.hex) {
-    abtaster.nimm('0');
-    abtaster.nimmBuchstaben('x');
+    scanner.nimm('0');
+    scanner.nimmBuchstaben('x');
   }
   return anfang;
 }
 
 }  // namespace
 
-std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text) {
+std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text) {
   const char* zeichen = text.data();
   const char* const ende = zeichen + text.size();
   GeschriebeneZahl zahl;
@@ -160,31 +160,31 @@ std::optional<GeschriebeneZahl> ErkenneSchlichteZahl(std::string_view text) {
   return zahl;
 }
 
-std::optional<GeschriebeneZahl> ErkenneZahl(std::string_view text) {
-  if (auto schlicht = ErkenneSchlichteZahl(text)) return schlicht;
-  return ErkenneZahlVollstaendig(text);
+std::optional<GeschriebeneZahl> ScanneZahl(std::string_view text) {
+  if (auto schlicht = ScanneSchlichteZahl(text)) return schlicht;
+  return ScanneZahlVollstaendig(text);
 }
 
-std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text) {
-  Abtaster abtaster(text);
-  const Anfang vorne = nimmAnfang(abtaster);
-  const std::string_view rest = abtaster.rest();
+std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text) {
+  Scanner scanner(text);
+  const Anfang vorne = nimmAnfang(scanner);
+  const std::string_view rest = scanner.rest();
   if (!vorne.hex && !rest.empty() && IstBuchstabe(rest[0])) return erkenneWort(rest, vorne.minus, vorne.vorzeichen);
 
   GeschriebeneZahl zahl;
   zahl.negativ = vorne.minus;
   const bool hex = vorne.hex;
   if (hex) zahl.art = Zahlart::Hexadezimal;
-  const std::size_t anfang = abtaster.position();
-  const auto nachkomma = hex ? nimmMantisse<true>(abtaster, zahl) : nimmMantisse<false>(abtaster, zahl);
+  const std::size_t anfang = scanner.position();
+  const auto nachkomma = hex ? nimmMantisse<true>(scanner, zahl) : nimmMantisse<false>(scanner, zahl);
   if (!nachkomma || zahl.ziffernanzahl == 0) return std::nullopt;
-  zahl.mantisse = text.substr(anfang, abtaster.position() - anfang);
+  zahl.mantisse = text.substr(anfang, scanner.position() - anfang);
 
   std::int64_t exponent = 0;
-  if (abtaster.nimmBuchstaben(hex ? 'p' : 'e')) {
-    const bool negativ = abtaster.nimm('-');
-    if (!negativ) abtaster.nimm('+');
-    const auto ziffern = abtaster.nimmZiffern<false>(false, [&exponent](char ziffer) {
+  if (scanner.nimmBuchstaben(hex ? 'p' : 'e')) {
+    const bool negativ = scanner.nimm('-');
+    if (!negativ) scanner.nimm('+');
+    const auto ziffern = scanner.nimmZiffern<false>(false, [&exponent](char ziffer) {
       exponent = std::min(exponent * 10 + (ziffer - '0'), kExponentGrenze);
     });
     if (!ziffern || *ziffern == 0) return std::nullopt;
@@ -192,22 +192,22 @@ std::optional<GeschriebeneZahl> ErkenneZahlVollstaendig(std::string_view text) {
   } else if (hex) {
     return std::nullopt;
   }
-  if (!abtaster.amEnde()) return std::nullopt;
+  if (!scanner.amEnde()) return std::nullopt;
 
   zahl.exponent = exponent - static_cast<std::int64_t>(*nachkomma) * (hex ? kBitsJeHexziffer : 1);
   return zahl;
 }
 
-std::optional<GeschriebeneGanzzahl> ErkenneGanzzahl(std::string_view text) {
-  Abtaster abtaster(text);
-  const Anfang vorne = nimmAnfang(abtaster);
+std::optional<GeschriebeneGanzzahl> ScanneGanzzahl(std::string_view text) {
+  Scanner scanner(text);
+  const Anfang vorne = nimmAnfang(scanner);
   GeschriebeneGanzzahl zahl;
   zahl.negativ = vorne.minus;
   zahl.hex = vorne.hex;
-  const std::size_t anfang = abtaster.position();
+  const std::size_t anfang = scanner.position();
   const auto keineArbeit = [](char) {};
-  const auto ziffern = vorne.hex ? abtaster.nimmZiffern<true>(true, keineArbeit) : abtaster.nimmZiffern<false>(false, keineArbeit);
-  if (!ziffern || *ziffern == 0 || !abtaster.amEnde()) return std::nullopt;
+  const auto ziffern = vorne.hex ? scanner.nimmZiffern<true>(true, keineArbeit) : scanner.nimmZiffern<false>(false, keineArbeit);
+  if (!ziffern || *ziffern == 0 || !scanner.amEnde()) return std::nullopt;
   zahl.ziffern = text.substr(anfang);
   return zahl;
 }

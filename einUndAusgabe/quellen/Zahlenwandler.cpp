@@ -72,7 +72,7 @@ static_assert(kHexadezimal<float>.ueberlauf == 128 && kHexadezimal<float>.unterl
 }  // namespace
 
 template <class T>
-std::optional<T> BerechneWert(const GeschriebeneZahl& zahl) {
+std::optional<T> WandleZahl(const GeschriebeneZahl& zahl) {
   const T unendlich = std::numeric_limits<T>::infinity();
   const T null = zahl.negativ ? -T(0) : T(0);
   switch (zahl.art) {
@@ -115,10 +115,10 @@ std::optional<T> BerechneWert(const GeschriebeneZahl& zahl) {
   return zahl.negativ ? -betrag : betrag;
 }
 
-template std::optional<double> BerechneWert<double>(const GeschriebeneZahl&);
-template std::optional<float> BerechneWert<float>(const GeschriebeneZahl&);
+template std::optional<double> WandleZahl<double>(const GeschriebeneZahl&);
+template std::optional<float> WandleZahl<float>(const GeschriebeneZahl&);
 
-std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl) {
+std::optional<std::int64_t> WandleGanzzahl(const GeschriebeneGanzzahl& zahl) {
   const std::uint64_t basis = zahl.hex ? 16 : 10;
   // The magnitude of the most negative value, one more than the largest.
   const std::uint64_t grenze = std::uint64_t{1} << 63;
@@ -136,9 +136,9 @@ std::optional<std::int64_t> BerechneGanzzahl(const GeschriebeneGanzzahl& zahl) {
 }
 
 std::optional<std::int64_t> GanzzahlAusText(std::string_view text) {
-  const auto zahl = ErkenneGanzzahl(text);
+  const auto zahl = ScanneGanzzahl(text);
   if (!zahl) return std::nullopt;
-  return BerechneGanzzahl(*zahl);
+  return WandleGanzzahl(*zahl);
 }
 
 }  // namespace einUndAusgabe::intern

@@ -10,9 +10,9 @@ namespace einUndAusgabe::intern {
 Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
     : quelle(std::move(quelle)), grenze(grenze), puffer(new char[grenze + kLeseblock]) {}
 
-std::string Zeilenleser::LeseZeile() { return std::string(LeseAnsicht()); }
+std::string Zeilenleser::LiesZeile() { return std::string(LiesAnsicht()); }
 
-std::string_view Zeilenleser::LeseAnsicht() {
+std::string_view Zeilenleser::LiesAnsicht() {
   stand = Stand::Zeile;
   for (;;) {
     const std::size_t vorhanden = fuellung - anfang;

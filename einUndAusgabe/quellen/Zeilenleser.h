@@ -34,10 +34,10 @@ class Zeilenleser {
   // so far (one final carriage return dropped), or the empty text. A line that
   // reaches the limit gives the empty text and consumes exactly the limit.
   // End of input is not remembered: the next call asks the source again.
-  std::string LeseZeile();
+  std::string LiesZeile();
 
   // The same line, left where it lies: valid until the next call.
-  std::string_view LeseAnsicht();
+  std::string_view LiesAnsicht();
 
   // Whether the last call got no line because the source ended or failed
   // before any byte of one came.

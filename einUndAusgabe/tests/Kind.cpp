@@ -37,7 +37,7 @@ void BelegeStandardkanaele() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-void Rohr(int (&enden)[2]) {
+void OeffnePipe(int (&enden)[2]) {
   // pipe2 with O_CLOEXEC would do it in one step, but macOS lacks it.
   if (::pipe(enden) < 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   for (const int ende : enden) ::fcntl(ende, F_SETFD, FD_CLOEXEC);

@@ -30,7 +30,7 @@ const char* AusDerUmgebung(const char* name, const char* sonst);
 void BelegeStandardkanaele();
 
 // Makes a pipe whose ends are closed in every program the test starts.
-void Rohr(int (&enden)[2]);
+void OeffnePipe(int (&enden)[2]);
 
 // In a child just forked, with its standard streams in place: the signal
 // handling of an ordinary shell command (default actions, nothing blocked,

@@ -39,7 +39,7 @@ class EingabeZuEndeTest : public testing::TestWithParam<Fall> {};
 // gives the empty text, and its rest is the next line.
 TEST_P(EingabeZuEndeTest, ZaehltJedeZeileUndHaeltAmEnde) {
   const Fall& fall = GetParam();
-  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Pipe}) {
     // Small pieces split lines everywhere; long inputs get larger ones so the pauses stay short.
     for (const std::size_t stueck : {std::size_t{0}, std::max<std::size_t>(7, fall.eingabe.size() / 64)}) {
       SCOPED_TRACE(std::string(art == Eingabeart::Datei ? "file" : "pipe") + (stueck > 0 ? " in pieces" : ""));
@@ -94,7 +94,7 @@ TEST(EingabeGueltig, NachJederArtZuLesen) {
       "f:-1 gueltig=0 ende=0\nf:-0 gueltig=1 ende=0\ns:[] gueltig=1 ende=0\n"
       "s:[] gueltig=0 ende=0\ns:[" + std::string(70'000 - 65'536, 'x') + "] gueltig=1 ende=0\n"
       "d:-1 gueltig=0 ende=1\ns:[] gueltig=0 ende=1\nb:false gueltig=0 ende=1\ni:-1 gueltig=0 ende=1\n";
-  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Rohr}) {
+  for (const Eingabeart art : {Eingabeart::Datei, Eingabeart::Pipe}) {
     SCOPED_TRACE(art == Eingabeart::Datei ? "file" : "pipe");
     Aufruf aufruf;
     aufruf.programm = Lernprogramm("lesen", "ddddiiibbbffsssdsbi");

@@ -73,9 +73,9 @@ void richteEin(const Aufruf& aufruf, Kanaele& kanaele) {
     case Eingabeart::Datei:
       kanaele.kind[0] = dateiMit(aufruf.eingabe);
       break;
-    case Eingabeart::Rohr:
+    case Eingabeart::Pipe:
     case Eingabeart::NichtBlockierend:
-      Rohr(enden);
+      OeffnePipe(enden);
       if (aufruf.eingabeart == Eingabeart::NichtBlockierend) ::fcntl(enden[0], F_SETFL, O_NONBLOCK);
       kanaele.kind[0] = enden[0];
       kanaele.eingabe = enden[1];
@@ -87,9 +87,9 @@ void richteEin(const Aufruf& aufruf, Kanaele& kanaele) {
       break;
   }
   switch (aufruf.ausgabeart) {
-    case Ausgabeart::Rohr:
+    case Ausgabeart::Pipe:
     case Ausgabeart::NichtBlockierend:
-      Rohr(enden);
+      OeffnePipe(enden);
       if (aufruf.ausgabeart == Ausgabeart::NichtBlockierend) ::fcntl(enden[1], F_SETFL, O_NONBLOCK);
       kanaele.kind[1] = enden[1];
       kanaele.ausgabe = enden[0];
@@ -100,7 +100,7 @@ void richteEin(const Aufruf& aufruf, Kanaele& kanaele) {
       kanaele.kind[1] = oeffne("/dev/full", O_WRONLY);
       break;
   }
-  Rohr(enden);
+  OeffnePipe(enden);
   kanaele.kind[2] = enden[1];
   kanaele.fehler = enden[0];
 }

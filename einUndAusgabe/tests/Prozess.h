@@ -12,14 +12,14 @@
 
 enum class Eingabeart {
   Datei,             // a regular file holding the input
-  Rohr,              // a pipe the test writes the input into
+  Pipe,              // a pipe the test writes the input into
   NichtBlockierend,  // the same pipe with O_NONBLOCK set on the program's end
   Geschlossen,       // descriptor 0 not open
   Verzeichnis,       // a directory opened for reading
 };
 
 enum class Ausgabeart {
-  Rohr,              // a pipe the test reads
+  Pipe,              // a pipe the test reads
   NichtBlockierend,  // the same pipe with O_NONBLOCK set on the program's end
   Geschlossen,       // descriptor 1 not open
   Voll,              // /dev/full: every write fails with ENOSPC
@@ -35,7 +35,7 @@ struct Aufruf {
   Befehl programm;  // the program to start
   std::string eingabe;
   Eingabeart eingabeart = Eingabeart::Datei;
-  Ausgabeart ausgabeart = Ausgabeart::Rohr;
+  Ausgabeart ausgabeart = Ausgabeart::Pipe;
   // With a pipe: pieces of random size up to this, with short pauses between
   // them, so lines arrive split at random points; 0 writes all in one go.
   std::size_t groesstesStueck = 0;

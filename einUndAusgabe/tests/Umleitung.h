@@ -13,7 +13,7 @@
 
 // The smallest pipe buffer (where the size can be set), so a large write
 // blocks almost at once.
-inline constexpr int kKleinesRohr = 4096;
+inline constexpr int kKleinePipe = 4096;
 
 // Puts one end of a new pipe in place of a standard stream for as long as it lives.
 class Umleitung {
@@ -23,7 +23,7 @@ class Umleitung {
     EXPECT_EQ(::pipe(enden), 0);
     for (const int ende : enden) ::fcntl(ende, F_SETFD, FD_CLOEXEC);
 #ifdef F_SETPIPE_SZ
-    ::fcntl(enden[0], F_SETPIPE_SZ, kKleinesRohr);
+    ::fcntl(enden[0], F_SETPIPE_SZ, kKleinePipe);
 #endif
     const bool eingabe = kanal == STDIN_FILENO;
     ::dup2(eingabe ? enden[0] : enden[1], kanal);
@@ -57,7 +57,7 @@ class Umleitung {
 
 inline std::string LiesBisZumEnde(int deskriptor, std::chrono::microseconds pause = {}) {
   std::string alles;
-  char puffer[kKleinesRohr];
+  char puffer[kKleinePipe];
   for (;;) {
     std::this_thread::sleep_for(pause);
     const ssize_t n = ::read(deskriptor, puffer, sizeof puffer);

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Konsolenschleifen.h"
+#include "Kanalschleifen.h"
 #include "Konsolentext.h"
 #include "SystemWindows.h"
 #include "Umfang.h"
@@ -50,18 +50,18 @@ struct Konsolenkernel {
   std::size_t leseaufrufe = 0;
   unsigned long fehler = 0;
   std::uintptr_t ausgabe = 1;
-  konsole::Handleart ausgabeart = konsole::Handleart::Konsole;
+  kanal::Handleart ausgabeart = kanal::Handleart::Konsole;
   bool nimmtEinheiten = true;
   std::size_t eingabefragen = 0;
   std::size_t ausgabefragen = 0;
 
   std::uintptr_t eingabeHandle() const { return 2; }
   std::uintptr_t ausgabeHandle() const { return ausgabe; }
-  konsole::Handleart artDerEingabe() {
+  kanal::Handleart artDerEingabe() {
     ++eingabefragen;
-    return konsole::Handleart::Konsole;
+    return kanal::Handleart::Konsole;
   }
-  konsole::Handleart artDerAusgabe() {
+  kanal::Handleart artDerAusgabe() {
     ++ausgabefragen;
     return ausgabeart;
   }
@@ -95,7 +95,7 @@ struct Konsolenkernel {
     ++schreibaufrufe;
     geschrieben = 0;
     if (!nimmtEinheiten) {
-      fehler = konsole::kWindowsKeinHandle;
+      fehler = kanal::kWindowsKeinHandle;
       return false;
     }
     if (schreibenScheitert) return false;
@@ -108,11 +108,11 @@ struct Konsolenkernel {
 
 struct Konsole {
   Konsolenkernel kernel;
-  konsole::Konsolenzustand zustand;
-  konsole::Windows<Konsolenkernel> system{kernel, zustand};
+  kanal::Konsolenzustand zustand;
+  kanal::Windows<Konsolenkernel> system{kernel, zustand};
 
-  void gibAus(std::string_view text) { konsole::GibAus(system, text); }
-  std::ptrdiff_t lies(std::span<char> puffer) { return konsole::Lies(system, puffer); }
+  void gibAus(std::string_view text) { kanal::GibAus(system, text); }
+  std::ptrdiff_t lies(std::span<char> puffer) { return kanal::Lies(system, puffer); }
 };
 
 std::string alsHex(std::u16string_view text) {
@@ -126,8 +126,8 @@ std::string alsHex(std::u16string_view text) {
 }
 
 std::u16string zerlegt(std::string_view text) {
-  konsole::Utf8Zerleger zerleger;
-  std::u16string erg(text.size() + konsole::kUtf8Rest, u'\0');
+  kanal::Utf8Wandler zerleger;
+  std::u16string erg(text.size() + kanal::kUtf8Rest, u'\0');
   erg.resize(zerleger.Wandle(text, erg.data()));
   char16_t rest[1];
   erg.append(rest, zerleger.Schliesse(rest));
@@ -140,7 +140,7 @@ std::string bytes(std::initializer_list<int> werte) {
   return erg;
 }
 
-constexpr char16_t F = konsole::kErsatzzeichen;
+constexpr char16_t F = kanal::kErsatzzeichen;
 
 // Valid text as its characters; ill-formed bytes as one U+FFFD for each
 // maximal subpart, as Unicode's own examples have it (chapter 3.9, tables 3-8
@@ -253,7 +253,7 @@ TEST(WindowsKonsole, GanzeZeichenUeberAufrufeHinweg) {
       Konsole konsole;
       for (std::size_t i = 0; i < utf16.size(); i += stueck) konsole.kernel.eingaben.push_back(utf16.substr(i, stueck));
       Zeilenleser leser([&](std::span<char> puffer) { return konsole.lies(puffer); });
-      ASSERT_EQ(leser.LeseZeile(), utf8) << "typed in pieces of " << stueck << " units";
+      ASSERT_EQ(leser.LiesZeile(), utf8) << "typed in pieces of " << stueck << " units";
     }
   }
 }
@@ -332,7 +332,7 @@ TEST(WindowsKonsole, GetipptesAlsUtf8) {
     Zeilenleser leser([&](std::span<char> puffer) { return konsole.lies(puffer); });
     std::vector<std::string> erg;
     for (std::size_t i = 0; i < anzahl; ++i) {
-      std::string zeile = leser.LeseZeile();
+      std::string zeile = leser.LiesZeile();
       erg.push_back(leser.ZuEnde() ? "<Ende>" : zeile);
     }
     return erg;
@@ -371,7 +371,7 @@ TEST(WindowsKonsole, KleinePufferBekommenJedesByte) {
 // A failed ReadConsoleW fails the reading; Ctrl-C's cancelled read is asked again.
 TEST(WindowsKonsole, ScheiterndeLeseaufrufe) {
   Konsole abgebrochen;
-  abgebrochen.kernel.lesefehler = {konsole::kWindowsAbgebrochen, konsole::kWindowsAbgebrochen};
+  abgebrochen.kernel.lesefehler = {kanal::kWindowsAbgebrochen, kanal::kWindowsAbgebrochen};
   abgebrochen.kernel.eingaben = {u"7\r\n"};
   char puffer[16];
   EXPECT_EQ(abgebrochen.lies(puffer), 3);
@@ -399,10 +399,10 @@ TEST(WindowsKonsole, StrgZMittenInDerZeileUeberLesevorgaengeHinweg) {
 // fills the read's own buffer to its last byte.
 TEST(WindowsKonsole, GroessterLesevorgang) {
   Konsole konsole;
-  konsole.kernel.eingaben = {u"\xD83D", std::u16string(konsole::kKonsolenblock, u'€')};
-  std::vector<char> puffer(5 * konsole::kKonsolenblock);
+  konsole.kernel.eingaben = {u"\xD83D", std::u16string(kanal::kKonsolenblock, u'€')};
+  std::vector<char> puffer(5 * kanal::kKonsolenblock);
   std::string erwartet = reinterpret_cast<const char*>(u8"\uFFFD");
-  for (std::size_t i = 0; i < konsole::kKonsolenblock; ++i) erwartet += reinterpret_cast<const char*>(u8"€");
+  for (std::size_t i = 0; i < kanal::kKonsolenblock; ++i) erwartet += reinterpret_cast<const char*>(u8"€");
   const std::ptrdiff_t gelesen = konsole.lies(puffer);
   ASSERT_EQ(gelesen, static_cast<std::ptrdiff_t>(erwartet.size()));
   EXPECT_TRUE(std::string(puffer.data(), erwartet.size()) == erwartet);
@@ -416,13 +416,13 @@ TEST(WindowsKonsole, GroessterLesevorgang) {
 TEST(WindowsKonsole, ZeichengeraetOhneKonsolenmodus) {
   const struct {
     const char* name;
-    konsole::Handleart art;
+    kanal::Handleart art;
     bool nimmtEinheiten;
   } geraete[] = {
-      {"a console", konsole::Handleart::Konsole, true},
-      {"a console opened for writing alone", konsole::Handleart::Zeichengeraet, true},
-      {"NUL", konsole::Handleart::Zeichengeraet, false},
-      {"a file", konsole::Handleart::Bytes, false},
+      {"a console", kanal::Handleart::Konsole, true},
+      {"a console opened for writing alone", kanal::Handleart::Zeichengeraet, true},
+      {"NUL", kanal::Handleart::Zeichengeraet, false},
+      {"a file", kanal::Handleart::Bytes, false},
   };
   const struct {
     std::vector<std::string> texte;
@@ -462,16 +462,16 @@ TEST(WindowsKonsole, JederHandleEinmalGefragt) {
   for (int i = 0; i < 1'000; ++i) konsole.gibAus("Zeile\n");
   konsole.kernel.eingaben = {u"1\r\n", u"2\r\n"};
   Zeilenleser leser([&](std::span<char> puffer) { return konsole.lies(puffer); });
-  EXPECT_EQ(leser.LeseZeile(), "1");
+  EXPECT_EQ(leser.LiesZeile(), "1");
   konsole.gibAus("Zeile\n");
-  EXPECT_EQ(leser.LeseZeile(), "2");
+  EXPECT_EQ(leser.LiesZeile(), "2");
   EXPECT_EQ(konsole.kernel.ausgabefragen, 1u);
   EXPECT_EQ(konsole.kernel.eingabefragen, 1u);
   EXPECT_EQ(konsole.kernel.bildschirm.size(), 1'001u * 6);
 
   // Output now goes to a file, through another handle.
   konsole.kernel.ausgabe = 9;
-  konsole.kernel.ausgabeart = konsole::Handleart::Bytes;
+  konsole.kernel.ausgabeart = kanal::Handleart::Bytes;
   konsole.kernel.nimmtEinheiten = false;
   konsole.gibAus("Datei\n");
   konsole.gibAus("Datei\n");

@@ -320,7 +320,7 @@ TEST(Zahl, ErkannteTeile) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.text);
-    const auto zahl = ErkenneZahl(fall.text);
+    const auto zahl = ScanneZahl(fall.text);
     ASSERT_TRUE(zahl);
     EXPECT_EQ(zahl->art, fall.art);
     EXPECT_EQ(zahl->negativ, fall.negativ);
@@ -343,8 +343,8 @@ TEST(Zahl, SchlichteZahlenWieDieGanzeSyntax) {
     std::string text(std::uniform_int_distribution<std::size_t>(0, 25)(zufall), ' ');
     for (char& c : text) c = zeichen[std::uniform_int_distribution<std::size_t>(0, runde % 2 == 0 ? 9 : zeichen.size() - 1)(zufall)];
     if (runde % 3 == 0 && !text.empty()) text[0] = "+-."[runde % 9 / 3];
-    const auto schlicht = ErkenneSchlichteZahl(text);
-    const auto ganz = ErkenneZahlVollstaendig(text);
+    const auto schlicht = ScanneSchlichteZahl(text);
+    const auto ganz = ScanneZahlVollstaendig(text);
     ASSERT_EQ(schlicht.has_value(), ganz.has_value()) << text;
     if (schlicht) {
       ASSERT_TRUE(*schlicht == *ganz) << text;

@@ -113,7 +113,7 @@ TEST(Zeilenleser, StandNachJederLesung) {
     bool ganz;
   } erwartet[] = {{"5", false, true}, {"", true, false}, {"", false, false}, {"", false, true}, {"", true, false}};
   for (const auto& lesung : erwartet) {
-    EXPECT_EQ(leser.LeseZeile(), lesung.zeile);
+    EXPECT_EQ(leser.LiesZeile(), lesung.zeile);
     EXPECT_EQ(leser.ZuEnde(), lesung.zuEnde) << "after \"" << lesung.zeile << "\"";
     EXPECT_EQ(leser.ZeileGanz(), lesung.ganz) << "after \"" << lesung.zeile << "\"";
   }

@@ -110,6 +110,6 @@ class Stueckquelle {
 template <class Leser>
 std::vector<std::string> AlleZeilen(Leser& leser, const Stueckquelle& quelle) {
   std::vector<std::string> zeilen;
-  while (!quelle.erschoepft) zeilen.push_back(leser.LeseZeile());
+  while (!quelle.erschoepft) zeilen.push_back(leser.LiesZeile());
   return zeilen;
 }

@@ -12,7 +12,7 @@
 int geschrieben = 0;
 
 void GibAus(std::string_view) { ++geschrieben; }
-std::ptrdiff_t LeseStandardeingabe(std::span<char>) { return 0; }
+std::ptrdiff_t LiesStandardeingabe(std::span<char>) { return 0; }
 std::uint64_t NaechsteZufallszahl() { return 4; }
 char* SchreibeFestkomma(char* ziel, double) { return ziel; }
 

@@ -4,7 +4,7 @@
 // non-blocking descriptors. The program itself installs no signal handler,
 // so there the kernel restarts such calls; a caller that does install one
 // gets EINTR. (The retry loops against a played kernel:
-// KonsolenschleifenTest.cpp.)
+// KanalschleifenTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "Umleitung.h"
-#include "Konsole.h"
+#include "Standardkanaele.h"
 
 using namespace einUndAusgabe::intern;
 
@@ -65,7 +65,7 @@ class Unterbrecher {
   pthread_t haupt = pthread_self();
 };
 
-TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
+TEST(Standardkanaele, UnterbrochenesLesenWirdWiederholt) {
   const Unterbrecher unterbrecher;
   Umleitung eingabe(STDIN_FILENO);
   std::thread helfer([&] {
@@ -73,7 +73,7 @@ TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
     EXPECT_EQ(::write(eingabe.gegenstueck, "5\n", 2), 2);
   });
   char puffer[16];
-  const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
+  const std::ptrdiff_t gelesen = LiesStandardeingabe(puffer);
   helfer.join();
   eingabe.Beende();
   EXPECT_GT(empfangeneSignale.load(), 0);
@@ -83,7 +83,7 @@ TEST(Konsole, UnterbrochenesLesenWirdWiederholt) {
 
 // A signal that comes while the pipe is full cuts the write short (or makes
 // it fail with EINTR when nothing went through); the rest must still follow.
-TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
+TEST(Standardkanaele, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
   const Unterbrecher unterbrecher;
   const std::string text = Muster(1 << 20);
   const std::string angekommen =
@@ -94,7 +94,7 @@ TEST(Konsole, UnterbrochenesUndTeilweisesSchreibenGibtAllesWeiter) {
 
 // While the reader pauses, the writer waits in the kernel instead of trying
 // again and again: it uses far less CPU time than the pause lasts.
-TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
+TEST(Standardkanaele, NichtBlockierendeAusgabeWirdAbgewartet) {
   const std::string text = Muster(256 << 10);
   std::chrono::duration<double> verbraucht{};
   const std::string angekommen = FangeAusgabe(
@@ -109,7 +109,7 @@ TEST(Konsole, NichtBlockierendeAusgabeWirdAbgewartet) {
   EXPECT_LT(verbraucht, kPause / 4) << "the writer spun while the pipe was full";
 }
 
-TEST(Konsole, NichtBlockierendeEingabeWirdAbgewartet) {
+TEST(Standardkanaele, NichtBlockierendeEingabeWirdAbgewartet) {
   Umleitung eingabe(STDIN_FILENO);
   ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
   std::thread schreiber([&] {
@@ -118,7 +118,7 @@ TEST(Konsole, NichtBlockierendeEingabeWirdAbgewartet) {
   });
   char puffer[16];
   const auto vorher = rechenzeit();
-  const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
+  const std::ptrdiff_t gelesen = LiesStandardeingabe(puffer);
   const auto verbraucht = rechenzeit() - vorher;
   schreiber.join();
   eingabe.Beende();
@@ -128,14 +128,14 @@ TEST(Konsole, NichtBlockierendeEingabeWirdAbgewartet) {
 
 // A read that fails (here: standard input is a directory) is reported as a
 // failure, which the callers cannot mistake for an end of input.
-TEST(Konsole, FehlgeschlagenesLesenIstKeinEnde) {
+TEST(Standardkanaele, FehlgeschlagenesLesenIstKeinEnde) {
   const int gesichert = ::dup(STDIN_FILENO);
   const int verzeichnis = ::open("/", O_RDONLY | O_DIRECTORY);
   ASSERT_GE(verzeichnis, 0);
   ::dup2(verzeichnis, STDIN_FILENO);
   ::close(verzeichnis);
   char puffer[16];
-  const std::ptrdiff_t gelesen = LeseStandardeingabe(puffer);
+  const std::ptrdiff_t gelesen = LiesStandardeingabe(puffer);
   ::dup2(gesichert, STDIN_FILENO);
   ::close(gesichert);
   EXPECT_LT(gelesen, 0);

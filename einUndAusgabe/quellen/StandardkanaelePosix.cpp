@@ -3,8 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "Konsole.h"
-#include "Konsolenschleifen.h"
+#include "Standardkanaele.h"
+#include "Kanalschleifen.h"
 #include "SystemPosix.h"
 #include "Uebersetzer.h"
 
@@ -24,16 +24,16 @@ struct Systemaufrufe {
 
 }  // namespace
 
-std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
+std::ptrdiff_t LiesStandardeingabe(std::span<char> puffer) {
   Systemaufrufe aufrufe;
-  konsole::Posix<Systemaufrufe> system{aufrufe};
-  return konsole::Lies(system, puffer);
+  kanal::Posix<Systemaufrufe> system{aufrufe};
+  return kanal::Lies(system, puffer);
 }
 
 void GibAus(std::string_view text) {
   Systemaufrufe aufrufe;
-  konsole::Posix<Systemaufrufe> system{aufrufe};
-  konsole::GibAus(system, text);
+  kanal::Posix<Systemaufrufe> system{aufrufe};
+  kanal::GibAus(system, text);
 }
 
 }  // namespace einUndAusgabe::intern

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The only place that talks to the operating system: raw reads from standard
 // input and raw writes to standard output, with no buffering in between.
-// KonsolePosix.cpp and KonsoleWindows.cpp give them for each kind of system.
+// StandardkanaelePosix.cpp and StandardkanaeleWindows.cpp give them for each kind of system.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace einUndAusgabe::intern {
 // Reads at most puffer.size() bytes from standard input. Gives the number of
 // bytes read, 0 at end of input and a negative number when reading fails.
 // Interrupted calls are retried; a non-blocking descriptor is waited on.
-std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer);
+std::ptrdiff_t LiesStandardeingabe(std::span<char> puffer);
 
 // Hands the whole text to standard output, continuing after partial writes
 // and interrupted calls. A failing write loses the rest of the text silently.

@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-#include "Konsole.h"
-#include "Konsolenschleifen.h"
+#include "Standardkanaele.h"
+#include "Kanalschleifen.h"
 #include "SystemWindows.h"
 
 namespace einUndAusgabe::intern {
 namespace {
 
-static_assert(konsole::kWindowsRohrZu == ERROR_BROKEN_PIPE && konsole::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED &&
-              konsole::kWindowsKeinHandle == ERROR_INVALID_HANDLE);
+static_assert(kanal::kWindowsPipeZu == ERROR_BROKEN_PIPE && kanal::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED &&
+              kanal::kWindowsKeinHandle == ERROR_INVALID_HANDLE);
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 // Reads and writes go to the standard handles themselves, past the C
@@ -23,17 +23,17 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t));
 // every call fail.
 struct Systemaufrufe {
   static bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
-  static konsole::Handleart art(HANDLE handle) {
+  static kanal::Handleart art(HANDLE handle) {
     DWORD modus = 0;
-    if (!gueltig(handle)) return konsole::Handleart::Bytes;
-    if (::GetConsoleMode(handle, &modus)) return konsole::Handleart::Konsole;
-    return ::GetFileType(handle) == FILE_TYPE_CHAR ? konsole::Handleart::Zeichengeraet : konsole::Handleart::Bytes;
+    if (!gueltig(handle)) return kanal::Handleart::Bytes;
+    if (::GetConsoleMode(handle, &modus)) return kanal::Handleart::Konsole;
+    return ::GetFileType(handle) == FILE_TYPE_CHAR ? kanal::Handleart::Zeichengeraet : kanal::Handleart::Bytes;
   }
 
   std::uintptr_t eingabeHandle() { return reinterpret_cast<std::uintptr_t>(::GetStdHandle(STD_INPUT_HANDLE)); }
   std::uintptr_t ausgabeHandle() { return reinterpret_cast<std::uintptr_t>(::GetStdHandle(STD_OUTPUT_HANDLE)); }
-  konsole::Handleart artDerEingabe() { return art(::GetStdHandle(STD_INPUT_HANDLE)); }
-  konsole::Handleart artDerAusgabe() { return art(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+  kanal::Handleart artDerEingabe() { return art(::GetStdHandle(STD_INPUT_HANDLE)); }
+  kanal::Handleart artDerAusgabe() { return art(::GetStdHandle(STD_OUTPUT_HANDLE)); }
 
   bool lies(char* ziel, unsigned long anzahl, unsigned long& gelesen) {
     const HANDLE eingabe = ::GetStdHandle(STD_INPUT_HANDLE);
@@ -73,26 +73,26 @@ struct Systemaufrufe {
 // The console's state for the whole process. At the end of the program a
 // character the last output began and never ended is shown as U+FFFD.
 struct Konsole {
-  konsole::Konsolenzustand zustand;
+  kanal::Konsolenzustand zustand;
   ~Konsole() {
     Systemaufrufe aufrufe;
-    konsole::Windows<Systemaufrufe>{aufrufe, zustand}.schliesseAusgabe();
+    kanal::Windows<Systemaufrufe>{aufrufe, zustand}.schliesseAusgabe();
   }
 };
 constinit Konsole konsoleDesProzesses;
 
 }  // namespace
 
-std::ptrdiff_t LeseStandardeingabe(std::span<char> puffer) {
+std::ptrdiff_t LiesStandardeingabe(std::span<char> puffer) {
   Systemaufrufe aufrufe;
-  konsole::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
-  return konsole::Lies(system, puffer);
+  kanal::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
+  return kanal::Lies(system, puffer);
 }
 
 void GibAus(std::string_view text) {
   Systemaufrufe aufrufe;
-  konsole::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
-  konsole::GibAus(system, text);
+  kanal::Windows<Systemaufrufe> system{aufrufe, konsoleDesProzesses.zustand};
+  kanal::GibAus(system, text);
 }
 
 }  // namespace einUndAusgabe::intern

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Konsolenschleifen.h"
+#include "Kanalschleifen.h"
 #include "SystemPosix.h"
 #include "SystemWindows.h"
 
@@ -68,7 +68,7 @@ struct Posixkernel {
   void warte(bool) { blockiert = false; }
 };
 
-TEST(KonsolenschleifenPosix, SchreibenGibtAllesWeiterAuchByteFuerByte) {
+TEST(KanalschleifenPosix, SchreibenGibtAllesWeiterAuchByteFuerByte) {
   const std::string text = muster(1000);
   const std::vector<std::vector<Posixkernel::Antwort>> kernels = {
       {{1}},
@@ -78,24 +78,24 @@ TEST(KonsolenschleifenPosix, SchreibenGibtAllesWeiterAuchByteFuerByte) {
   };
   for (const auto& antworten : kernels) {
     Posixkernel kernel(antworten);
-    konsole::Posix<Posixkernel> system{kernel};
-    konsole::GibAus(system, text);
+    kanal::Posix<Posixkernel> system{kernel};
+    kanal::GibAus(system, text);
     EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
     EXPECT_EQ(kernel.ohneWarten, 0u) << "tried again at once after \"would block\" instead of waiting";
   }
 }
 
-TEST(KonsolenschleifenPosix, SchreibenGibtBeiEinemFehlerAuf) {
+TEST(KanalschleifenPosix, SchreibenGibtBeiEinemFehlerAuf) {
   for (const auto& antworten : std::vector<std::vector<Posixkernel::Antwort>>{
            {{-1, EPIPE}}, {{-1, ENOSPC}}, {{-1, EBADF}}, {{0}}, {{5}, {-1, EIO}}}) {
     Posixkernel kernel(antworten);
-    konsole::Posix<Posixkernel> system{kernel};
-    konsole::GibAus(system, muster(100));
+    kanal::Posix<Posixkernel> system{kernel};
+    kanal::GibAus(system, muster(100));
     EXPECT_EQ(kernel.aufrufe, antworten.size()) << "no write after the failure";
   }
 }
 
-TEST(KonsolenschleifenPosix, LesenWiederholtUndWartetUndMeldetFehler) {
+TEST(KanalschleifenPosix, LesenWiederholtUndWartetUndMeldetFehler) {
   const struct {
     std::vector<Posixkernel::Antwort> antworten;
     std::ptrdiff_t ergebnis;
@@ -111,9 +111,9 @@ TEST(KonsolenschleifenPosix, LesenWiederholtUndWartetUndMeldetFehler) {
   };
   for (const auto& fall : faelle) {
     Posixkernel kernel(fall.antworten);
-    konsole::Posix<Posixkernel> system{kernel};
+    kanal::Posix<Posixkernel> system{kernel};
     char puffer[16];
-    EXPECT_EQ(konsole::Lies(system, puffer), fall.ergebnis);
+    EXPECT_EQ(kanal::Lies(system, puffer), fall.ergebnis);
     EXPECT_EQ(kernel.aufrufe, fall.antworten.size());
     EXPECT_EQ(kernel.ohneWarten, 0u) << "tried again at once after \"would block\" instead of waiting";
   }
@@ -157,8 +157,8 @@ struct Windowskernel {
   // A pipe or a file: no console, so the console's calls are never made.
   std::uintptr_t eingabeHandle() const { return 3; }
   std::uintptr_t ausgabeHandle() const { return 7; }
-  konsole::Handleart artDerEingabe() const { return konsole::Handleart::Bytes; }
-  konsole::Handleart artDerAusgabe() const { return konsole::Handleart::Bytes; }
+  kanal::Handleart artDerEingabe() const { return kanal::Handleart::Bytes; }
+  kanal::Handleart artDerAusgabe() const { return kanal::Handleart::Bytes; }
   bool liesKonsole(char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
   bool schreibeKonsole(const char16_t*, unsigned long, unsigned long&) { return keineKonsole(); }
   static bool keineKonsole() {
@@ -170,27 +170,27 @@ struct Windowskernel {
 constexpr unsigned long kUngueltigerHandle = 6;  // ERROR_INVALID_HANDLE
 constexpr unsigned long kKeinPlatz = 112;        // ERROR_DISK_FULL
 
-TEST(KonsolenschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
+TEST(KanalschleifenWindows, SchreibenGibtAllesWeiterUndGibtBeimFehlerAuf) {
   const std::string text = muster(1000);
   {
     Windowskernel kernel({{true, 1}, {true, 400}, {true, 1000}});
-    konsole::Konsolenzustand zustand;
-    konsole::Windows<Windowskernel> system{kernel, zustand};
-    konsole::GibAus(system, text);
+    kanal::Konsolenzustand zustand;
+    kanal::Windows<Windowskernel> system{kernel, zustand};
+    kanal::GibAus(system, text);
     EXPECT_TRUE(kernel.angekommen == text) << kernel.angekommen.size() << " of " << text.size() << " bytes arrived";
     EXPECT_EQ(kernel.auftraege, (std::vector<unsigned long>{1000, 999, 599}));
   }
   for (const auto& antworten : std::vector<std::vector<Windowskernel::Antwort>>{
            {{false, 0, kKeinPlatz}}, {{false, 0, kUngueltigerHandle}}, {{true, 0}}, {{true, 5}, {false, 0, kKeinPlatz}}}) {
     Windowskernel kernel(antworten);
-    konsole::Konsolenzustand zustand;
-    konsole::Windows<Windowskernel> system{kernel, zustand};
-    konsole::GibAus(system, text);
+    kanal::Konsolenzustand zustand;
+    kanal::Windows<Windowskernel> system{kernel, zustand};
+    kanal::GibAus(system, text);
     EXPECT_EQ(kernel.auftraege.size(), antworten.size()) << "no write after the failure";
   }
 }
 
-TEST(KonsolenschleifenWindows, LesenKenntRohrendeAbbruchUndFehler) {
+TEST(KanalschleifenWindows, LesenKenntPipeendeAbbruchUndFehler) {
   const struct {
     std::vector<Windowskernel::Antwort> antworten;
     std::ptrdiff_t ergebnis;
@@ -198,30 +198,30 @@ TEST(KonsolenschleifenWindows, LesenKenntRohrendeAbbruchUndFehler) {
       {{{true, 5}}, 5},
       {{{true, 0}}, 0},
       // The writing end of a pipe closed: end of input.
-      {{{false, 0, konsole::kWindowsRohrZu}}, 0},
+      {{{false, 0, kanal::kWindowsPipeZu}}, 0},
       // Ctrl-C cancels the read; it is asked again.
-      {{{false, 0, konsole::kWindowsAbgebrochen}, {false, 0, konsole::kWindowsAbgebrochen}, {true, 3}}, 3},
+      {{{false, 0, kanal::kWindowsAbgebrochen}, {false, 0, kanal::kWindowsAbgebrochen}, {true, 3}}, 3},
       {{{false, 0, kUngueltigerHandle}}, -1},
-      {{{false, 0, konsole::kWindowsAbgebrochen}, {false, 0, kKeinPlatz}}, -1},
+      {{{false, 0, kanal::kWindowsAbgebrochen}, {false, 0, kKeinPlatz}}, -1},
   };
   for (const auto& fall : faelle) {
     Windowskernel kernel(fall.antworten);
-    konsole::Konsolenzustand zustand;
-    konsole::Windows<Windowskernel> system{kernel, zustand};
+    kanal::Konsolenzustand zustand;
+    kanal::Windows<Windowskernel> system{kernel, zustand};
     char puffer[16];
-    EXPECT_EQ(konsole::Lies(system, puffer), fall.ergebnis);
+    EXPECT_EQ(kanal::Lies(system, puffer), fall.ergebnis);
     EXPECT_EQ(kernel.auftraege.size(), fall.antworten.size());
   }
 }
 
 // One call takes a 32-bit count: a larger request asks for the most that one
 // call takes, and the loop sends the rest after it.
-TEST(KonsolenschleifenWindows, GrosseAuftraegeWerdenGeteilt) {
-  using System = konsole::Windows<Windowskernel>;
+TEST(KanalschleifenWindows, GrosseAuftraegeWerdenGeteilt) {
+  using System = kanal::Windows<Windowskernel>;
   EXPECT_EQ(System::auftrag(10), 10u);
-  EXPECT_EQ(System::auftrag(konsole::kWindowsGroessterAuftrag), konsole::kWindowsGroessterAuftrag);
-  EXPECT_EQ(System::auftrag(konsole::kWindowsGroessterAuftrag + 10), konsole::kWindowsGroessterAuftrag);
-  EXPECT_LE(konsole::kWindowsGroessterAuftrag, std::size_t{0xffff'ffff});
+  EXPECT_EQ(System::auftrag(kanal::kWindowsGroessterAuftrag), kanal::kWindowsGroessterAuftrag);
+  EXPECT_EQ(System::auftrag(kanal::kWindowsGroessterAuftrag + 10), kanal::kWindowsGroessterAuftrag);
+  EXPECT_LE(kanal::kWindowsGroessterAuftrag, std::size_t{0xffff'ffff});
 }
 
 }  // namespace

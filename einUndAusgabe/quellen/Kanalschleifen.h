@@ -3,7 +3,7 @@
 // answer as Antwort: SystemPosix.h and SystemWindows.h make the answers of
 // each kind of system from its calls, which the tests play (a kernel that
 // takes one byte at a time, interrupts every call or runs full) and
-// KonsolePosix.cpp and KonsoleWindows.cpp make for real.
+// StandardkanaelePosix.cpp and StandardkanaeleWindows.cpp make for real.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace einUndAusgabe::intern::konsole {
+namespace einUndAusgabe::intern::kanal {
 
 // How a call ended besides the bytes it moved.
 enum class Stoerung : unsigned char {
@@ -61,4 +61,4 @@ void GibAus(System& system, std::string_view text) {
   }
 }
 
-}  // namespace einUndAusgabe::intern::konsole
+}  // namespace einUndAusgabe::intern::kanal
