@@ -13,7 +13,8 @@
 
 namespace {
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
+using einUndAusgabe::intern::GleichBisAufGross;
 
 // What the number readings give for a line that is no number of their kind.
 constexpr double kFehlwert = -1;
@@ -87,7 +88,7 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(von) + zahl);
 }
 
-void EinUndAusgabe::LegeZufallFest(std::uint64_t saat) const { einUndAusgabe::intern::LegeZufallFest(saat); }
+void EinUndAusgabe::LegeZufallFest(std::uint64_t saat) const { einUndAusgabe::quellen::LegeZufallFest(saat); }
 
 void EinUndAusgabe::Schliessen() const {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
@@ -99,15 +100,15 @@ void EinUndAusgabe::Schliessen() const {
 
 EinUndAusgabe New() { return EinUndAusgabe{}; }
 
-void einUndAusgabe::intern::GibTextAus(std::string_view text) { GibAus(text); }
+void einUndAusgabe::intern::GibTextAus(std::string_view text) { quellen::GibAus(text); }
 
 namespace einUndAusgabe::intern {
 namespace {
 
 template <class Zahl>
 void gibZahlAus(Zahl wert) {
-  char text[kZahltextLaenge];
-  GibAus(std::string_view(text, static_cast<std::size_t>(SchreibeZahl(text, wert) - text)));
+  char text[quellen::kZahltextLaenge];
+  quellen::GibAus(std::string_view(text, static_cast<std::size_t>(quellen::SchreibeZahl(text, wert) - text)));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@
 
 // First of the library's headers, so that the compiler's message for a
 // format that does not fit names one header between it and the learner's.
-#include "intern/Formatfehler.h"
+#include "Formatfehler.h"
 #include "Format.h"
 #include "intern/Formatschreiber.h"
 #include "intern/Formatwert.h"

@@ -115,7 +115,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "intern/Formatfehler.h"
+#include "Formatfehler.h"
 #include "intern/Formatpruefung.h"
 #include "intern/Umwandlungen.h"
 

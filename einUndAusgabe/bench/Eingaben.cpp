@@ -12,7 +12,7 @@
 namespace {
 
 using einUndAusgabe::intern::IstDezimalziffer;
-using einUndAusgabe::intern::Splitmix64;
+using einUndAusgabe::quellen::Splitmix64;
 
 struct Zufall {
   Splitmix64& erzeuger;

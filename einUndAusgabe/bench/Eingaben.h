@@ -38,5 +38,5 @@ class Eingaben {
  private:
   Zeilenart art;
   std::uint64_t grenze;
-  einUndAusgabe::intern::Splitmix64 erzeuger;
+  einUndAusgabe::quellen::Splitmix64 erzeuger;
 };

@@ -46,7 +46,7 @@ std::vector<Statistik> statistiken() {
   double summe = 0, min = 0, max = 0;
   long anzahl = 0;
   while (erg.size() < kWerte) {
-    const auto wert = einUndAusgabe::intern::ZahlAusText(eingaben.Naechste());
+    const auto wert = einUndAusgabe::quellen::ZahlAusText(eingaben.Naechste());
     if (!wert || *wert < -static_cast<double>(kGrenze) || *wert > static_cast<double>(kGrenze)) continue;
     summe += *wert;
     ++anzahl;
@@ -104,19 +104,19 @@ void mitSnprintf(std::size_t i) {
 }
 void vonHand(std::size_t i) {
   const Statistik& s = kStatistiken[i];
-  char zeile[3 * einUndAusgabe::intern::kFestkommaLaenge + 32];
+  char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];
   char* ende = haengeAn(zeile, "Minimum: ");
-  ende = einUndAusgabe::intern::SchreibeFestkommazahl<6>(ende, s.min);
+  ende = einUndAusgabe::quellen::SchreibeFestkommazahl<6>(ende, s.min);
   ende = haengeAn(ende, "  Maximum: ");
-  ende = einUndAusgabe::intern::SchreibeFestkommazahl<6>(ende, s.max);
+  ende = einUndAusgabe::quellen::SchreibeFestkommazahl<6>(ende, s.max);
   ende = haengeAn(ende, "  Schnitt: ");
-  ende = einUndAusgabe::intern::SchreibeFestkommazahl<6>(ende, s.schnitt);
+  ende = einUndAusgabe::quellen::SchreibeFestkommazahl<6>(ende, s.schnitt);
   *ende++ = '\n';
   schreibe(zeile, static_cast<std::size_t>(ende - zeile));
 }
 void mitToChars(std::size_t i) {
   const Statistik& s = kStatistiken[i];
-  char zeile[3 * einUndAusgabe::intern::kFestkommaLaenge + 32];
+  char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];
   char* const grenze = zeile + sizeof zeile;
   char* ende = haengeAn(zeile, "Minimum: ");
   ende = std::to_chars(ende, grenze, s.min, std::chars_format::fixed, 6).ptr;

@@ -31,6 +31,7 @@
 #include "Formatreferenz.h"
 
 using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

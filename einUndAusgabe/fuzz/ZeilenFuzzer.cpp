@@ -15,7 +15,7 @@
 #include "Zeilenmodell.h"
 #include "Zeilenleser.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

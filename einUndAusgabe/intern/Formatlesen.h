@@ -15,11 +15,24 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Formatfehler.h"
+#include "../Formatfehler.h"
 #include "Umwandlungen.h"
 #include "Zeichen.h"
 
 namespace einUndAusgabe::intern {
+
+// A problem: the function that stops the compiler with its name, or none.
+// Whether there is one is a truth value of its own: g++ cannot compare a
+// function's address at compile time when a program is built with
+// -fsanitize=undefined.
+struct Formatproblem {
+  constexpr Formatproblem() = default;
+  constexpr Formatproblem(char (*funktion)(std::size_t nummer)) : melde(funktion), da(true) {}
+  constexpr explicit operator bool() const { return da; }
+
+  char (*melde)(std::size_t nummer) = nullptr;
+  bool da = false;
+};
 
 // Widths and precisions up to this: far more than any console line needs,
 // and small enough that one call's text stays small.

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Formatfehler.h"
+#include "../Formatfehler.h"
 #include "Formatlesen.h"
 #include "Umwandlungen.h"
 

@@ -13,7 +13,7 @@
 
 #include "Uebersetzer.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 namespace {
 
@@ -253,15 +253,15 @@ template char* SchreibeFestkommazahl<4>(char*, double);
 template char* SchreibeFestkommazahl<5>(char*, double);
 template char* SchreibeFestkommazahl<6>(char*, double);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen
 
-char* einUndAusgabe::SchreibeFestkomma(char* ziel, double wert) { return intern::SchreibeFestkommazahl<6>(ziel, wert); }
+char* einUndAusgabe::SchreibeFestkomma(char* ziel, double wert) { return quellen::SchreibeFestkommazahl<6>(ziel, wert); }
 
 namespace einUndAusgabe::intern {
 
 template <int stellen>
 char* SchreibeFestkommaSchlicht(char* ziel, Umwandlung, const Formatwert& wert) {
-  return schreibeKlein<stellen>(ziel, wert.zahl);
+  return quellen::schreibeKlein<stellen>(ziel, wert.zahl);
 }
 template char* SchreibeFestkommaSchlicht<0>(char*, Umwandlung, const Formatwert&);
 template char* SchreibeFestkommaSchlicht<1>(char*, Umwandlung, const Formatwert&);
@@ -270,6 +270,6 @@ template char* SchreibeFestkommaSchlicht<3>(char*, Umwandlung, const Formatwert&
 template char* SchreibeFestkommaSchlicht<4>(char*, Umwandlung, const Formatwert&);
 template char* SchreibeFestkommaSchlicht<5>(char*, Umwandlung, const Formatwert&);
 template char* SchreibeFestkommaSchlicht<6>(char*, Umwandlung, const Formatwert&);
-static_assert(kFestkommaGanzzahligBis == 6);
+static_assert(quellen::kFestkommaGanzzahligBis == 6);
 
 }  // namespace einUndAusgabe::intern

@@ -14,7 +14,7 @@
 
 #include "einUndAusgabe/Festkomma.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // Decimals that the integer path takes: 10^6 scales a value below 2^32 into
 // 64 bits with room for the rounding.
@@ -37,4 +37,4 @@ char* SchreibeFestkommazahl(char* ziel, double wert, int stellen);
 template <int stellen>
 char* SchreibeFestkommazahl(char* ziel, double wert);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -23,6 +23,8 @@
 namespace einUndAusgabe::intern {
 namespace {
 
+using quellen::Ausgabetext;
+
 // Room for the digits of any conversion of the type: the digits of its
 // largest value, with the largest precision of digits or of zeros in front.
 template <class Zahl>
@@ -178,7 +180,7 @@ template <class Zahl>
 char* schreibeFesteZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   if constexpr (std::is_same_v<Zahl, double>) {
     static_cast<void>(ende);
-    return SchreibeFestkommazahl(anfang, betrag, genauigkeitOder6(umwandlung));
+    return quellen::SchreibeFestkommazahl(anfang, betrag, genauigkeitOder6(umwandlung));
   } else {
     return std::to_chars(anfang, ende, betrag, std::chars_format::fixed, genauigkeitOder6(umwandlung)).ptr;
   }
@@ -404,6 +406,20 @@ char* SchreibeHexGleitkommaGross(char* ziel, Umwandlung umwandlung, const Format
 }
 
 
+char* SchreibeMitSternen(char* ziel, Umwandlung umwandlung, const Formatwert*& wert) {
+  if (!loeseSterneAuf(umwandlung, wert)) return nullptr;
+  return kSchreiber[static_cast<std::size_t>(umwandlung.weise)](ziel, umwandlung, *wert++);
+}
+
+void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
+  quellen::Ausgabetext text;
+  if (quellen::Formatiere(text, format, {werte, anzahl})) quellen::GibAus(text.Text());
+}
+
+}  // namespace einUndAusgabe::intern
+
+namespace einUndAusgabe::quellen {
+
 void Ausgabetext::wachse(std::size_t mehr) {
   kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
   std::unique_ptr<char[]> neu(new char[kapazitaet]);
@@ -412,19 +428,9 @@ void Ausgabetext::wachse(std::size_t mehr) {
   anfang = gross.get();
 }
 
-bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
-  Laufzeitschreiber schreiber{ziel, werte};
-  return !GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
+bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const intern::Formatwert> werte) {
+  intern::Laufzeitschreiber schreiber{ziel, werte};
+  return !intern::GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
 }
 
-char* SchreibeMitSternen(char* ziel, Umwandlung umwandlung, const Formatwert*& wert) {
-  if (!loeseSterneAuf(umwandlung, wert)) return nullptr;
-  return kSchreiber[static_cast<std::size_t>(umwandlung.weise)](ziel, umwandlung, *wert++);
-}
-
-void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
-  Ausgabetext text;
-  if (Formatiere(text, format, {werte, anzahl})) GibAus(text.Text());
-}
-
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

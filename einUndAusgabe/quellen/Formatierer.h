@@ -12,7 +12,7 @@
 #include "einUndAusgabe/intern/Formatschreiber.h"
 #include "einUndAusgabe/intern/Formatwert.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // The text of one call, in a block of its own for the usual short line and
 // on the heap beyond it.
@@ -49,18 +49,18 @@ class Ausgabetext {
 // Appends the text of the values by the format, read now; false, with part
 // of it appended, if the format does not fit the values or a width or
 // precision from a value is too large.
-bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte);
+bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const intern::Formatwert> werte);
 
 // The text of the values by the plan that the compiler made of a format,
 // appended to ziel in a block of just the bound's size, so that a bound too
 // small shows under AddressSanitizer; false, with nothing appended, where a
 // width or precision from a value is beyond the largest.
 template <std::size_t wertzahl>
-bool FormatiereNachPlan(std::string& ziel, std::string_view format, const Formatplan<wertzahl>& plan,
-                        const Formatwert* werte) {
-  const std::size_t laenge = Planlaenge(plan, werte);
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Formatplan<wertzahl>& plan,
+                        const intern::Formatwert* werte) {
+  const std::size_t laenge = intern::Planlaenge(plan, werte);
   const std::unique_ptr<char[]> text(new char[laenge == 0 ? 1 : laenge]);
-  const char* const ende = SchreibeNachPlan(text.get(), format.data(), plan, plan.umwandlungen, werte);
+  const char* const ende = intern::SchreibeNachPlan(text.get(), format.data(), plan, plan.umwandlungen, werte);
   if (ende == nullptr) return false;
   ziel.append(text.get(), static_cast<std::size_t>(ende - text.get()));
   return true;
@@ -68,11 +68,11 @@ bool FormatiereNachPlan(std::string& ziel, std::string_view format, const Format
 
 // The text of the values by the format read now into a string, which stays
 // as it was if the text is refused.
-inline bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
+inline bool Formatiere(std::string& ziel, std::string_view format, std::span<const intern::Formatwert> werte) {
   Ausgabetext text;
   if (!Formatiere(text, format, werte)) return false;
   ziel.append(text.Text());
   return true;
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace einUndAusgabe::intern::kanal {
+namespace einUndAusgabe::quellen::kanal {
 
 // How a call ended besides the bytes it moved.
 enum class Stoerung : unsigned char {
@@ -61,4 +61,4 @@ void GibAus(System& system, std::string_view text) {
   }
 }
 
-}  // namespace einUndAusgabe::intern::kanal
+}  // namespace einUndAusgabe::quellen::kanal

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace einUndAusgabe::intern::kanal {
+namespace einUndAusgabe::quellen::kanal {
 namespace {
 
 // What a lead byte starts: the number of bytes of its sequence (0 for a byte
@@ -158,4 +158,4 @@ std::size_t Utf16Wandler::Wandle(const char16_t* einheiten, std::size_t anzahl, 
   return bytes;
 }
 
-}  // namespace einUndAusgabe::intern::kanal
+}  // namespace einUndAusgabe::quellen::kanal

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace einUndAusgabe::intern::kanal {
+namespace einUndAusgabe::quellen::kanal {
 
 inline constexpr char16_t kErsatzzeichen = 0xFFFD;
 
@@ -55,4 +55,4 @@ class Utf16Wandler {
   char16_t hoch = 0;  // a high surrogate waiting for its low one
 };
 
-}  // namespace einUndAusgabe::intern::kanal
+}  // namespace einUndAusgabe::quellen::kanal

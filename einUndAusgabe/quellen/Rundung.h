@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // The nearest T (double or float) to the digits read as one integer times
 // 10^exponent (RundeDezimal) or 2^exponent (RundeHexadezimal), ties to even:
@@ -23,4 +23,4 @@ T RundeDezimal(std::string_view ziffern, std::int64_t exponent);
 template <class T>
 T RundeHexadezimal(std::string_view ziffern, std::int64_t exponent);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

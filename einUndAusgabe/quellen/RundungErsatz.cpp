@@ -19,7 +19,9 @@
 #include "Rundung.h"
 #include "einUndAusgabe/intern/Zeichen.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
+
+using intern::Ziffernwert;
 
 namespace {
 
@@ -92,4 +94,4 @@ template float RundeDezimal<float>(std::string_view, std::int64_t);
 template double RundeHexadezimal<double>(std::string_view, std::int64_t);
 template float RundeHexadezimal<float>(std::string_view, std::int64_t);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

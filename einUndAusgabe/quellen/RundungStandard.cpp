@@ -8,7 +8,7 @@
 
 #include "Rundung.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 namespace {
 
@@ -46,4 +46,4 @@ template float RundeDezimal<float>(std::string_view, std::int64_t);
 template double RundeHexadezimal<double>(std::string_view, std::int64_t);
 template float RundeHexadezimal<float>(std::string_view, std::int64_t);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // Reads at most puffer.size() bytes from standard input. Gives the number of
 // bytes read, 0 at end of input and a negative number when reading fails.
@@ -19,4 +19,4 @@ std::ptrdiff_t LiesStandardeingabe(std::span<char> puffer);
 // and interrupted calls. A failing write loses the rest of the text silently.
 void GibAus(std::string_view text);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

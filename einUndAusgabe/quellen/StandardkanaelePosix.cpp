@@ -8,7 +8,7 @@
 #include "SystemPosix.h"
 #include "Uebersetzer.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
 struct Systemaufrufe {
@@ -36,4 +36,4 @@ void GibAus(std::string_view text) {
   kanal::GibAus(system, text);
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

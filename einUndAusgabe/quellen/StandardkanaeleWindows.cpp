@@ -10,7 +10,7 @@
 #include "Kanalschleifen.h"
 #include "SystemWindows.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
 static_assert(kanal::kWindowsPipeZu == ERROR_BROKEN_PIPE && kanal::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED &&
@@ -95,4 +95,4 @@ void GibAus(std::string_view text) {
   kanal::GibAus(system, text);
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

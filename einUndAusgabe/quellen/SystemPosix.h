@@ -11,7 +11,7 @@
 
 #include "Kanalschleifen.h"
 
-namespace einUndAusgabe::intern::kanal {
+namespace einUndAusgabe::quellen::kanal {
 
 // Systemaufrufe gives the calls as lies(char*, size) and schreibe(const
 // char*, size) with the system's result, fehler() as errno after a call that
@@ -39,4 +39,4 @@ struct Posix {
   }
 };
 
-}  // namespace einUndAusgabe::intern::kanal
+}  // namespace einUndAusgabe::quellen::kanal

@@ -18,7 +18,7 @@
 #include "Kanalschleifen.h"
 #include "Konsolentext.h"
 
-namespace einUndAusgabe::intern::kanal {
+namespace einUndAusgabe::quellen::kanal {
 
 inline constexpr unsigned long kWindowsPipeZu = 109;       // ERROR_BROKEN_PIPE
 inline constexpr unsigned long kWindowsAbgebrochen = 995;  // ERROR_OPERATION_ABORTED
@@ -226,4 +226,4 @@ struct Windows {
 // unpaired and the unit after it.
 static_assert(sizeof(Konsolenzustand::uebrig) >= 2 * 3 - 1);
 
-}  // namespace einUndAusgabe::intern::kanal
+}  // namespace einUndAusgabe::quellen::kanal

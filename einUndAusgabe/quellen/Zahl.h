@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 enum class Zahlart { Dezimal, Hexadezimal, Unendlich, NaN };
 
@@ -91,4 +91,4 @@ std::optional<std::int64_t> WandleGanzzahl(const GeschriebeneGanzzahl& zahl);
 
 std::optional<std::int64_t> GanzzahlAusText(std::string_view text);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

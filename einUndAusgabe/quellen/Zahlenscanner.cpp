@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <limits>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
+
+using intern::GleichBisAufGross;
+using intern::Gross;
+using intern::IstBuchstabe;
+using intern::IstDezimalziffer;
+using intern::IstHexziffer;
 
 namespace {
 
@@ -78,7 +84,7 @@ class Scanner {
 };
 
 // The words start with a letter that no digit, point or "0x" starts with.
-std::optional<GeschriebeneZahl> erkenneWort(std::string_view wort, bool minus, bool vorzeichen) {
+std::optional<GeschriebeneZahl> scanneWort(std::string_view wort, bool minus, bool vorzeichen) {
   GeschriebeneZahl zahl;
   zahl.negativ = minus;
   if (GleichBisAufGross(wort, "inf") || GleichBisAufGross(wort, "infinity")) {
@@ -169,7 +175,7 @@ std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text) {
   Scanner scanner(text);
   const Anfang vorne = nimmAnfang(scanner);
   const std::string_view rest = scanner.rest();
-  if (!vorne.hex && !rest.empty() && IstBuchstabe(rest[0])) return erkenneWort(rest, vorne.minus, vorne.vorzeichen);
+  if (!vorne.hex && !rest.empty() && IstBuchstabe(rest[0])) return scanneWort(rest, vorne.minus, vorne.vorzeichen);
 
   GeschriebeneZahl zahl;
   zahl.negativ = vorne.minus;
@@ -212,4 +218,4 @@ std::optional<GeschriebeneGanzzahl> ScanneGanzzahl(std::string_view text) {
   return zahl;
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

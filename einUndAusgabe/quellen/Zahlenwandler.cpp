@@ -10,7 +10,9 @@
 #include "Zahl.h"
 #include "einUndAusgabe/intern/Zeichen.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
+
+using intern::Ziffernwert;
 
 namespace {
 
@@ -141,4 +143,4 @@ std::optional<std::int64_t> GanzzahlAusText(std::string_view text) {
   return WandleGanzzahl(*zahl);
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

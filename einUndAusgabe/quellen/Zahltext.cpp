@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
 char* kopiere(char* ziel, std::string_view text) { return std::copy(text.begin(), text.end(), ziel); }
@@ -71,4 +71,4 @@ char* SchreibeZahl(char* ziel, long double wert) { return schreibeGleitkomma(zie
 char* SchreibeZahl(char* ziel, long long wert) { return std::to_chars(ziel, ziel + kZahltextLaenge, wert).ptr; }
 char* SchreibeZahl(char* ziel, unsigned long long wert) { return std::to_chars(ziel, ziel + kZahltextLaenge, wert).ptr; }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // The decimal exponents of the first digit that are written positionally, as
 // in Python's repr: 0.0001 and 9999999999999998 so, 0.00001 as 1e-05 and
@@ -49,4 +49,4 @@ char* SchreibeZahl(char* ziel, unsigned long long wert);
 // FreeBSD are; MinGW's are not, but there std::to_chars serves).
 char* SchreibeLangWissenschaftlichPerStrom(char* ziel, long double wert);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
 // The text of as many digits next above in size ("1.25e+03" to "1.26e+03");
@@ -79,4 +79,4 @@ char* SchreibeLangWissenschaftlichPerStrom(char* ziel, long double wert) {
   return std::copy(kuerzeste.begin(), kuerzeste.end(), ziel);
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

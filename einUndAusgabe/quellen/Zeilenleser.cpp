@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
     : quelle(std::move(quelle)), grenze(grenze), puffer(new char[grenze + kLeseblock]) {}
@@ -51,4 +51,4 @@ std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t verbrauc
   return zeile;
 }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

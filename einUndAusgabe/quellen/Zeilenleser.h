@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // A line may hold this many bytes before its line feed, less one; once this
 // many have come without a line feed, the reading gives up on the line.
@@ -64,4 +64,4 @@ class Zeilenleser {
   enum class Stand : unsigned char { Zeile, ZuLang, Ende } stand = Stand::Zeile;
 };
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

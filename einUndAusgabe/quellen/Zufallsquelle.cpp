@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
 // Two 32-bit numbers from the operating system's source; should there be
@@ -33,4 +33,4 @@ std::uint64_t NaechsteZufallszahl() {
 
 void LegeZufallFest(std::uint64_t saat) { erzeuger().emplace(saat); }
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

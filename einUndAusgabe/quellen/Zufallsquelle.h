@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 
 // splitmix64 (Steele, Lea and Flood): one word of state, every 64-bit number
 // once per period of 2^64, and the same numbers from every compiler.
@@ -30,4 +30,4 @@ std::uint64_t NaechsteZufallszahl();
 // Starts the process's generator anew from the seed.
 void LegeZufallFest(std::uint64_t saat);
 
-}  // namespace einUndAusgabe::intern
+}  // namespace einUndAusgabe::quellen

@@ -26,7 +26,7 @@
 #include "Umfang.h"
 #include "Festkomma.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

@@ -23,10 +23,10 @@
 namespace {
 
 using einUndAusgabe::intern::Formatbefund;
-using einUndAusgabe::intern::Formatiere;
+using einUndAusgabe::quellen::Formatiere;
 using einUndAusgabe::intern::Formatplan;
 using einUndAusgabe::intern::Formatwert;
-using einUndAusgabe::intern::FormatiereNachPlan;
+using einUndAusgabe::quellen::FormatiereNachPlan;
 using einUndAusgabe::intern::PruefeFormat;
 using einUndAusgabe::intern::Wertart;
 using einUndAusgabe::intern::WertartVon;

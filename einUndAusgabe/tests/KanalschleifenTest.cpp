@@ -17,7 +17,7 @@
 #include "SystemPosix.h"
 #include "SystemWindows.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

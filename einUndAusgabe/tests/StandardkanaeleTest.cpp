@@ -21,7 +21,7 @@
 #include "Umleitung.h"
 #include "Standardkanaele.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "Umfang.h"
 #include "Zeilenleser.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 
@@ -125,12 +125,12 @@ std::string alsHex(std::u16string_view text) {
   return erg;
 }
 
-std::u16string zerlegt(std::string_view text) {
-  kanal::Utf8Wandler zerleger;
+std::u16string gewandelt(std::string_view text) {
+  kanal::Utf8Wandler wandler;
   std::u16string erg(text.size() + kanal::kUtf8Rest, u'\0');
-  erg.resize(zerleger.Wandle(text, erg.data()));
+  erg.resize(wandler.Wandle(text, erg.data()));
   char16_t rest[1];
-  erg.append(rest, zerleger.Schliesse(rest));
+  erg.append(rest, wandler.Schliesse(rest));
   return erg;
 }
 
@@ -173,7 +173,7 @@ TEST(WindowsKonsole, Utf8AlsUtf16) {
       {bytes({0xF0, 0x9F, 0x98}), {F}},
   };
   for (const auto& fall : faelle) {
-    EXPECT_EQ(alsHex(zerlegt(fall.utf8)), alsHex(fall.utf16)) << "\"" << fall.utf8 << "\"";
+    EXPECT_EQ(alsHex(gewandelt(fall.utf8)), alsHex(fall.utf16)) << "\"" << fall.utf8 << "\"";
   }
 }
 
@@ -266,7 +266,7 @@ TEST(WindowsKonsole, UngueltigesUeberAufrufeHinwegWieAufEinmal) {
   for (std::int64_t runde = 0; runde < Zufallsfaelle(2'000); ++runde) {
     std::string text;
     for (int i = 0; i < 10; ++i) text += static_cast<char>(baustoff[zufall() % sizeof baustoff]);
-    const std::u16string aufEinmal = zerlegt(text);
+    const std::u16string aufEinmal = gewandelt(text);
     for (std::size_t schnitt = 0; schnitt <= text.size(); ++schnitt) {
       Konsole konsole;
       konsole.gibAus(std::string_view(text).substr(0, schnitt));

@@ -17,7 +17,7 @@
 
 #include "Zahl.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Umfang.h"
 #include "Zahl.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Zahlhilfen.h"
 #include "Zahl.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

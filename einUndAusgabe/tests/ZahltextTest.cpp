@@ -25,7 +25,7 @@
 #include "Zahl.h"
 #include "Zahltext.h"
 
-using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 
 using namespace einUndAusgabe::intern;
+using namespace einUndAusgabe::quellen;
 
 namespace {
 

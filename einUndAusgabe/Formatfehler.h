@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Internal to EinUndAusgabe, not part of its interface: what the compiler
-// says when a format written in the call does not fit its values. Each
+// What the compiler says when a format written in the call does not fit its
+// values: the names a learner reads in its message, and nothing to call. Each
 // problem is one function, named by it, with the conversion's number (or
 // the value's) as its argument; it reads an array of one element at that
 // number, named as the function, which stops the compiler. g++ then names
@@ -18,23 +18,6 @@
 #endif
 
 #include <cstddef>
-
-namespace einUndAusgabe::intern {
-
-// A problem: the function that stops the compiler with its name, or none.
-// Whether there is one is a truth value of its own: g++ cannot compare a
-// function's address at compile time when a program is built with
-// -fsanitize=undefined.
-struct Formatproblem {
-  constexpr Formatproblem() = default;
-  constexpr Formatproblem(char (*funktion)(std::size_t nummer)) : melde(funktion), da(true) {}
-  constexpr explicit operator bool() const { return da; }
-
-  char (*melde)(std::size_t nummer) = nullptr;
-  bool da = false;
-};
-
-}  // namespace einUndAusgabe::intern
 
 // The array holds the function's name, so that g++ names it too.
 #define EINUNDAUSGABE_FORMATFEHLER(name) \
