@@ -216,7 +216,7 @@ class EinUndAusgabe {
   void Schliessen() const;
 };
 
-// Makes a console object.
+// Makes an EinUndAusgabe object.
 EinUndAusgabe New();
 
 namespace einUndAusgabe {

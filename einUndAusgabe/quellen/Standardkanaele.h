@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The only place that talks to the operating system: raw reads from standard
-// input and raw writes to standard output, with no buffering in between.
-// StandardkanaelePosix.cpp and StandardkanaeleWindows.cpp give them for each kind of system.
+// The standard streams: raw reads from standard input and raw writes to
+// standard output, with no buffering in between, the only place that reads
+// or writes them. StandardkanaelePosix.cpp and StandardkanaeleWindows.cpp
+// give them for each kind of system.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The console object in this process, its standard streams redirected to pipes.
+// The EinUndAusgabe object in this process, its standard streams redirected to pipes.
 
 #include <gtest/gtest.h>
 
