@@ -92,8 +92,10 @@
 #include <type_traits>
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 // First of the library's headers, so that the compiler's message for a
@@ -297,5 +299,9 @@ EINUNDAUSGABE_IM_AUFRUF void EinUndAusgabe::FormatiertAusgeben(const einUndAusga
 }
 
 #undef EINUNDAUSGABE_IM_AUFRUF
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif
 
 #endif  // C++20

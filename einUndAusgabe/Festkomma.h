@@ -13,6 +13,13 @@
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
+// Warnings: as in Format.h.
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
+#pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
+#endif
+
 #include <cstddef>
 
 namespace einUndAusgabe {
@@ -26,5 +33,9 @@ inline constexpr std::size_t kFestkommaLaenge = 1 + 309 + 1 + 6;
 char* SchreibeFestkomma(char* ziel, double wert);
 
 }  // namespace einUndAusgabe
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif
 
 #endif  // C++20

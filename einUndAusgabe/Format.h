@@ -104,10 +104,13 @@
 
 // The compiler takes these headers as it takes the standard library's: a
 // teacher's warnings are for the learner's code, whatever route (-I,
-// -isystem, pkg-config) brings the headers in. The library's own builds
-// define EINUNDAUSGABE_KOPFWARNUNGEN to hold the headers to its warnings.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+// -isystem, pkg-config) brings the headers in; MSVC's cl, which has no such
+// pragma, takes them with its warnings off. The library's own builds define
+// EINUNDAUSGABE_KOPFWARNUNGEN to hold the headers to its warnings.
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <cstddef>
@@ -171,5 +174,9 @@ template <class... Werte>
 using FormatFuer = Format<std::type_identity_t<Werte>...>;
 
 }  // namespace einUndAusgabe
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif
 
 #endif  // C++20

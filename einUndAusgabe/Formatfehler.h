@@ -13,8 +13,10 @@
 #pragma once
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <cstddef>
@@ -55,3 +57,7 @@ EINUNDAUSGABE_FORMATFEHLER(enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer
 }  // namespace einUndAusgabe::Formatfehler
 
 #undef EINUNDAUSGABE_FORMATFEHLER
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif

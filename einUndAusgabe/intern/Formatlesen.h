@@ -7,8 +7,10 @@
 #pragma once
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <cstddef>
@@ -223,3 +225,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
 }
 
 }  // namespace einUndAusgabe::intern
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif

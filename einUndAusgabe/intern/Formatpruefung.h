@@ -6,8 +6,10 @@
 #pragma once
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <cstddef>
@@ -171,3 +173,7 @@ constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&art
 }
 
 }  // namespace einUndAusgabe::intern
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif

@@ -7,8 +7,10 @@
 #pragma once
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <cstddef>
@@ -189,3 +191,7 @@ inline constexpr std::size_t kZahlraum = ((std::is_same_v<Zahl, long double> ? L
 static_assert(kZahlraum<double> >= 22 + 2);
 
 }  // namespace einUndAusgabe::intern
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif

@@ -5,8 +5,10 @@
 #pragma once
 
 // Warnings: as in Format.h.
-#if defined(__GNUC__) && !defined(EINUNDAUSGABE_KOPFWARNUNGEN)
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
+#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
+#pragma warning(push, 0)
 #endif
 
 #include <string_view>
@@ -45,3 +47,7 @@ constexpr unsigned Ziffernwert(char ziffer) {
 }
 
 }  // namespace einUndAusgabe::intern
+
+#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
+#pragma warning(pop)
+#endif

@@ -178,8 +178,12 @@ TEST(Festkomma, Stufen) {
 // The ends of the ranges: zeros, the smallest subnormal and normal values,
 // the edge of the fast path, the largest double, infinities and NaN.
 TEST(Festkomma, Grenzwerte) {
+  // The C library's snprintf, where it rounds ties to even as C's rounding
+  // mode asks; Wine's C runtime, for one, rounds 0.5 up to 1. There the
+  // standard library's std::to_chars serves instead.
+  const bool snprintfGenau = mitSnprintf(0.5, 0) == "0" && mitSnprintf(2.5, 0) == "2" && mitSnprintf(0.125, 2) == "0.12";
   for (const int stellen : kStellen) {
-    Pruefung pruefung(stellen, mitSnprintf);
+    Pruefung pruefung(stellen, snprintfGenau ? mitSnprintf : mitToChars);
     for (const double wert : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
                               5e-7, 4.9999999999999998e-7, 1e-6, 0.5, 1.5, 2.5, 100.0, kGrenze, kGrenze * 2,
                               std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
