@@ -16,6 +16,9 @@
 #   arbeitsbaum ZIEL            a clone of the repository at ZIEL that holds
 #                               the work tree: the last commit with every
 #                               change and new file not yet committed
+#   vergleiche_mit_linux PROGRAMM.exe
+#                               a Windows program under Wine against what the
+#                               Linux test build writes
 set -eu
 cd "$(dirname "$0")/.."
 if [ ! -f ci/gemeinsam.sh ]; then
@@ -69,4 +72,15 @@ arbeitsbaum() {
     git -C "$oben" diff --binary HEAD | git -C "$1" apply --whitespace=nowarn
   fi
   (cd "$oben" && git ls-files -z --others --exclude-standard | tar --null -T - -cf -) | tar -xf - -C "$1"
+}
+
+# The README's example session and 20,000 values in every form, each from a
+# file and a pipe; the Linux test build must be built (baue test).
+vergleiche_mit_linux() {
+  echo "the README's example session:"
+  ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$1"
+  echo "20,000 values in every form, against the Linux build:"
+  build/test/bench/statistikEingaben formen 20000 >"$ablage/werte.txt"
+  build/test/statistik <"$ablage/werte.txt" >"$ablage/linux.txt"
+  ./ci/vergleiche.py "$ablage/werte.txt" "$ablage/linux.txt" ci/unter-wine.sh "$1"
 }

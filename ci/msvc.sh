@@ -24,14 +24,7 @@ cmake --workflow --preset msvc >"$ablage/msvc.log" 2>&1 || { tail -n 60 "$ablage
 grep -E 'tests passed|Skipped' "$ablage/msvc.log"
 programm="$oben/build/msvc/statistik.exe"
 
-echo "the README's example session:"
-./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$programm"
-
-echo "20,000 values in every form, against the Linux build:"
-werte="$ablage/werte.txt"
-build/test/bench/statistikEingaben formen 20000 >"$werte"
-build/test/statistik <"$werte" >"$ablage/linux.txt"
-./ci/vergleiche.py "$werte" "$ablage/linux.txt" ci/unter-wine.sh "$programm"
+vergleiche_mit_linux "$programm"
 
 # Linked with the runtime as DLLs (/MD), the runtime's own and Windows'.
 if x86_64-w64-mingw32-objdump -p "$programm" | grep 'DLL Name' | grep -viE 'kernel32|ucrtbase|vcruntime140|msvcp140'; then

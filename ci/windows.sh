@@ -30,14 +30,7 @@ echo "the library's tests, built for Windows:"
 cmake --workflow --preset windows-test >"$ablage/bibliothekstests.log" 2>&1 || { tail -n 60 "$ablage/bibliothekstests.log"; exit 1; }
 grep -E 'tests passed|Skipped' "$ablage/bibliothekstests.log"
 
-echo "the README's example session:"
-./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$programm"
-
-echo "20,000 values in every form, against the Linux build:"
-werte="$ablage/werte.txt"
-build/test/bench/statistikEingaben formen 20000 >"$werte"
-build/test/statistik <"$werte" >"$ablage/linux.txt"
-./ci/vergleiche.py "$werte" "$ablage/linux.txt" ci/unter-wine.sh "$programm"
+vergleiche_mit_linux "$programm"
 
 echo "the end-to-end tests:"
 EINUNDAUSGABE_STARTER="$(pwd)/ci/unter-wine.sh" STATISTIK_PROGRAMM="$programm" build/test/tests/statistikTest \
