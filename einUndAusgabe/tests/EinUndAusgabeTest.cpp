@@ -337,20 +337,24 @@ TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
   static_assert(mitText.plan.verdaut && mitText.plan.stueckzahl == 2);
   // A format longer than a plan can tell its pieces by is read when the call
   // runs, and writes the same.
-  struct Lang {
-    char text[40'004];
-  };
-  static constexpr Lang lang = [] {
-    Lang erg{};
-    for (std::size_t i = 0; i < 40'000; ++i) erg.text[i] = static_cast<char>('a' + i % 26);
-    erg.text[40'000] = '%';
-    erg.text[40'001] = 'd';
-    return erg;
-  }();
-  constexpr einUndAusgabe::Format<int> langesFormat(lang.text);
+  // A literal of 40,000 bytes and then "%d", put together from one of 40,
+  // which g++ evaluates at compile time under -fsanitize=undefined too, as it
+  // does not a text in a constant object.
+#define VIERZIG "abcdefghijklmnopqrstuvwxyz0123456789-+.,"
+#define VIERHUNDERT VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG VIERZIG
+#define VIERTAUSEND VIERHUNDERT VIERHUNDERT VIERHUNDERT VIERHUNDERT VIERHUNDERT VIERHUNDERT VIERHUNDERT VIERHUNDERT \
+  VIERHUNDERT VIERHUNDERT
+#define LANG VIERTAUSEND VIERTAUSEND VIERTAUSEND VIERTAUSEND VIERTAUSEND VIERTAUSEND VIERTAUSEND VIERTAUSEND \
+  VIERTAUSEND VIERTAUSEND
+  static_assert(sizeof(LANG) == 40'001);
+  constexpr einUndAusgabe::Format<int> langesFormat(LANG "%d");
   static_assert(!langesFormat.plan.verdaut);
-  const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(lang.text, 42); });
-  EXPECT_EQ(geschrieben, std::string(lang.text, 40'000) + "42");
+  const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(LANG "%d", 42); });
+  EXPECT_EQ(geschrieben, std::string(LANG) + "42");
+#undef LANG
+#undef VIERTAUSEND
+#undef VIERHUNDERT
+#undef VIERZIG
 }
 
 // A program that takes its locale from the environment (setlocale with "")
