@@ -145,6 +145,14 @@ char* schreibeGanz(char* ziel, std::uint64_t ganz) {
   return ziel + (einstellig ? 1 : 2);
 }
 
+// The one-word product's upper word, the result cut off, rounded by its
+// lower word, the rest cut away in units of 2^-64: up when the rest is more
+// than half (2^63), or half exactly and the result odd.
+std::uint64_t gerundet(const Doppelwort& produkt) {
+  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+  return produkt.hoch + (produkt.tief > halb - (produkt.hoch & 1) ? 1 : 0);
+}
+
 // m * 2^e scaled by 10^stellen is an integer times a power of two; shifting
 // the power away with the exact remainder at hand rounds exactly, ties to
 // even.
@@ -160,15 +168,10 @@ EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeGenau(char* ziel, double wert) {
   }
 
   const int verschiebung = -exponent;
-  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
-  std::uint64_t gerundet = 0;
+  std::uint64_t ergebnis = 0;
   if (verschiebung <= kEinWortBis) [[likely]] {
-    // The scale shifted up by 64 - verschiebung still fits a word, and the
-    // product's upper word is the result cut off, its lower word the rest
-    // cut away, in units of 2^-64: half a unit is 2^63.
-    const Doppelwort produkt = mal(mantisse, kSkala << (kEinWortBis - verschiebung));
-    const std::uint64_t rest = produkt.tief;
-    gerundet = produkt.hoch + ((rest > halb || (rest == halb && (produkt.hoch & 1) != 0)) ? 1 : 0);
+    // The scale shifted up by 64 - verschiebung still fits a word.
+    ergebnis = gerundet(mal(mantisse, kSkala << (kEinWortBis - verschiebung)));
   } else if (verschiebung < kNullAbVerschiebung) {
     // The product over 2^64 is shifted by k more bits; the rest is its low
     // k bits of the upper word and the whole lower word, half a unit the
@@ -180,17 +183,17 @@ EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeGenau(char* ziel, double wert) {
     const std::uint64_t halbhoch = std::uint64_t{1} << (k - 1);
     const bool mehrAlsHalb = resthoch > halbhoch || (resthoch == halbhoch && produkt.tief != 0);
     const bool genauHalb = resthoch == halbhoch && produkt.tief == 0;
-    gerundet = abgeschnitten + ((mehrAlsHalb || (genauHalb && (abgeschnitten & 1) != 0)) ? 1 : 0);
+    ergebnis = abgeschnitten + ((mehrAlsHalb || (genauHalb && (abgeschnitten & 1) != 0)) ? 1 : 0);
   }
 
   if ((bits >> 63) != 0) *ziel++ = '-';
-  const std::uint64_t ganz = gerundet / kSkala;
+  const std::uint64_t ganz = ergebnis / kSkala;
   ziel = schreibeGanz(ziel, ganz);
   if constexpr (stellen == 0) {
     return ziel;
   } else {
     *ziel++ = '.';
-    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(ergebnis - ganz * kSkala));
   }
 }
 
@@ -209,11 +212,8 @@ inline char* schreibeKlein(char* ziel, double wert) {
   if (exponentbits - kKleinAb > kKleinBis - kKleinAb) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
   const std::uint64_t mantisse = (bits & kMantissenmaske) | std::uint64_t{1} << kMantissenbits;
   // As in schreibeGenau's one-word product.
-  const Doppelwort produkt = mal(mantisse, kSkala << (exponentbits - kKleinAb));
-  constexpr std::uint64_t halb = std::uint64_t{1} << 63;
-  // Up when the rest is more than half, or half exactly and the result odd.
-  const std::uint64_t gerundet = produkt.hoch + (produkt.tief > halb - (produkt.hoch & 1) ? 1 : 0);
-  const std::uint64_t ganz = gerundet / kSkala;
+  const std::uint64_t ergebnis = gerundet(mal(mantisse, kSkala << (exponentbits - kKleinAb)));
+  const std::uint64_t ganz = ergebnis / kSkala;
   if (ganz >= 100) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
   // The sign is written always and kept only for a negative value.
   *ziel = '-';
@@ -225,7 +225,7 @@ inline char* schreibeKlein(char* ziel, double wert) {
     return ziel;
   } else {
     *ziel++ = '.';
-    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(gerundet - ganz * kSkala));
+    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(ergebnis - ganz * kSkala));
   }
 }
 

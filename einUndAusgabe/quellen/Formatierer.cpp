@@ -19,6 +19,7 @@
 
 #include "Festkomma.h"
 #include "Standardkanaele.h"
+#include "Utf8.h"
 
 namespace einUndAusgabe::intern {
 namespace {
@@ -116,35 +117,6 @@ char* schreibeGanzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwer
                        umwandlung.genauigkeit < 0);
 }
 
-// The bytes of the UTF-8 character at the front of text: 1 for a byte that
-// begins no valid character (Unicode's table of well-formed sequences).
-std::size_t zeichenlaenge(std::string_view text) {
-  const auto byte = [&](std::size_t stelle) { return static_cast<unsigned char>(text[stelle]); };
-  const unsigned char erstes = byte(0);
-  if (erstes < 0x80) return 1;
-  std::size_t laenge = 0;
-  unsigned char unten = 0x80;  // the range of the second byte
-  unsigned char oben = 0xbf;
-  if (erstes >= 0xc2 && erstes <= 0xdf) {
-    laenge = 2;
-  } else if (erstes >= 0xe0 && erstes <= 0xef) {
-    laenge = 3;
-    if (erstes == 0xe0) unten = 0xa0;  // no overlong form
-    if (erstes == 0xed) oben = 0x9f;   // no surrogate
-  } else if (erstes >= 0xf0 && erstes <= 0xf4) {
-    laenge = 4;
-    if (erstes == 0xf0) unten = 0x90;  // no overlong form
-    if (erstes == 0xf4) oben = 0x8f;   // not beyond U+10FFFF
-  } else {
-    return 1;
-  }
-  if (text.size() < laenge || byte(1) < unten || byte(1) > oben) return 1;
-  for (std::size_t stelle = 2; stelle < laenge; ++stelle) {
-    if (byte(stelle) < 0x80 || byte(stelle) > 0xbf) return 1;
-  }
-  return laenge;
-}
-
 // The text cut after at most hoechstens characters, and how many it holds.
 struct Zeichenzahl {
   std::size_t bytes = 0;
@@ -153,7 +125,7 @@ struct Zeichenzahl {
 Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
   Zeichenzahl erg;
   while (erg.bytes < text.size() && erg.zeichen < hoechstens) {
-    erg.bytes += zeichenlaenge(text.substr(erg.bytes));
+    erg.bytes += quellen::Utf8Zeichenlaenge(text.substr(erg.bytes));
     ++erg.zeichen;
   }
   return erg;

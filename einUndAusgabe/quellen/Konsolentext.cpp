@@ -6,52 +6,6 @@
 namespace einUndAusgabe::quellen::kanal {
 namespace {
 
-// What a lead byte starts: the number of bytes of its sequence (0 for a byte
-// that starts none) and the range its second byte must lie in (Unicode's
-// table of well-formed UTF-8, which leaves out overlong forms, surrogates
-// and values beyond U+10FFFF); every later byte lies in 80..BF.
-struct Anfang {
-  std::size_t laenge = 0;
-  unsigned char zweitesVon = 0x80;
-  unsigned char zweitesBis = 0xBF;
-};
-
-constexpr Anfang anfangVon(unsigned char byte) {
-  if (byte < 0x80) return {1};
-  if (byte >= 0xC2 && byte <= 0xDF) return {2};
-  if (byte == 0xE0) return {3, 0xA0, 0xBF};
-  if (byte == 0xED) return {3, 0x80, 0x9F};
-  if (byte >= 0xE1 && byte <= 0xEF) return {3};
-  if (byte == 0xF0) return {4, 0x90, 0xBF};
-  if (byte == 0xF4) return {4, 0x80, 0x8F};
-  if (byte >= 0xF1 && byte <= 0xF3) return {4};
-  return {};
-}
-
-// A sequence this table starts fits the bytes looked at, and less its last
-// byte the rest kept between calls.
-constexpr std::size_t laengsteSequenz() {
-  std::size_t laengste = 0;
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    const std::size_t laenge = anfangVon(static_cast<unsigned char>(byte)).laenge;
-    if (laenge > laengste) laengste = laenge;
-  }
-  return laengste;
-}
-static_assert(laengsteSequenz() == kUtf8Laengste && kUtf8Rest >= laengsteSequenz() - 1);
-
-// How many bytes from the front of a sequence are well formed, up to its
-// length or the end of the bytes: the maximal subpart.
-std::size_t gueltigeBytes(const unsigned char* bytes, std::size_t anzahl, const Anfang& anfang) {
-  std::size_t gut = 1;
-  for (; gut < anfang.laenge && gut < anzahl; ++gut) {
-    const unsigned char von = gut == 1 ? anfang.zweitesVon : 0x80;
-    const unsigned char bis = gut == 1 ? anfang.zweitesBis : 0xBF;
-    if (bytes[gut] < von || bytes[gut] > bis) break;
-  }
-  return gut;
-}
-
 std::size_t alsUtf16(char32_t zeichen, char16_t* ziel) {
   if (zeichen < 0x10000) {
     ziel[0] = static_cast<char16_t>(zeichen);
@@ -111,8 +65,8 @@ std::size_t Utf8Wandler::Wandle(std::string_view text, char16_t* ziel) {
     unsigned char sequenz[kUtf8Laengste];
     const std::size_t blick = gesamt - stelle < kUtf8Laengste ? gesamt - stelle : kUtf8Laengste;
     for (std::size_t i = 0; i < blick; ++i) sequenz[i] = byteBei(stelle + i);
-    const Anfang anfang = anfangVon(sequenz[0]);
-    const std::size_t gut = anfang.laenge == 0 ? 1 : gueltigeBytes(sequenz, blick, anfang);
+    const Utf8Anfang anfang = Utf8AnfangVon(sequenz[0]);
+    const std::size_t gut = anfang.laenge == 0 ? 1 : GueltigeUtf8Bytes(sequenz, blick, anfang);
     if (gut == anfang.laenge) {
       einheiten += alsUtf16(wert(sequenz, gut), ziel + einheiten);
     } else if (anfang.laenge != 0 && gut == blick && blick < anfang.laenge) {

@@ -9,14 +9,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "Utf8.h"
+
 namespace einUndAusgabe::quellen::kanal {
 
 inline constexpr char16_t kErsatzzeichen = 0xFFFD;
 
-// The longest UTF-8 sequence, of a character up to U+10FFFF (Unicode's
-// table 3-7), and that less its last byte: what one call may leave for the
-// next.
-inline constexpr std::size_t kUtf8Laengste = 4;
+// The longest UTF-8 sequence less its last byte: what one call may leave for
+// the next.
 inline constexpr std::size_t kUtf8Rest = kUtf8Laengste - 1;
 
 // UTF-8 into UTF-16 across writes: a sequence that the end of one text cuts
