@@ -91,18 +91,15 @@
 #include <string_view>
 #include <type_traits>
 
-// Warnings: as in Format.h.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "intern/Kopfanfang.h"
 
 // First of the library's headers, so that the compiler's message for a
 // format that does not fit names one header between it and the learner's.
 #include "Formatfehler.h"
 #include "Format.h"
-#include "intern/Formatschreiber.h"
 #include "intern/Formatwert.h"
 
 class EinUndAusgabe {
@@ -130,6 +127,16 @@ class EinUndAusgabe {
   //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
   template <class... Werte>
   void FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const;
+
+  // Why the last FormatiertAusgeben (of any object, or the free one) wrote
+  // nothing: the name and the number that the compiler gives the same
+  // problem in a format written in the call (Formatfehler.h), as
+  // "Wert_passt_nicht_zur_Umwandlung_Nummer 2"; the empty text when it
+  // wrote its text. For a Laufzeitformat, which no compiler checks:
+  //   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{format}, 42);
+  //   const std::string problem = io.LetztesFormatproblem();
+  //   if (!problem.empty()) io.Ausgeben("Falsches Format: " + problem + "\n");
+  std::string LetztesFormatproblem() const;
 
   // The next line, as described above.
   std::string LeseString() const;
@@ -223,16 +230,17 @@ EinUndAusgabe New();
 
 namespace einUndAusgabe {
 
-// The same as io.FormatiertAusgeben and io.Ausgeben of a text, without an
-// object: for a program that writes a line to standard output outside the
-// dialogue of its object.
+// The same as io.FormatiertAusgeben, without an object: for a program that
+// writes a line to standard output outside the dialogue of its object.
 template <class... Werte>
 void FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte);
-inline void Ausgeben(std::string_view text) { intern::GibTextAus(text); }
 
 }  // namespace einUndAusgabe
 
 namespace einUndAusgabe::intern {
+
+// Writes the text to standard output in one write.
+void GibTextAus(std::string_view text);
 
 // The text forms of numbers, written by the library's sources.
 void GibZahlAus(float wert);
@@ -241,9 +249,10 @@ void GibZahlAus(long double wert);
 void GibGanzzahlAus(long long wert);
 void GibGanzzahlAus(unsigned long long wert);
 
-// Writes the values by the format, read now, to standard output in one
-// write; nothing at all if they do not fit it.
-void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl);
+// Writes the values by the plan of the format, or by the format read now
+// where it has none, to standard output in one write; nothing at all if
+// they do not fit it.
+void GibFormatiertAus(std::string_view format, const Platz* plan, const Formatwert* werte, std::size_t anzahl);
 
 }  // namespace einUndAusgabe::intern
 
@@ -267,11 +276,10 @@ void EinUndAusgabe::Ausgeben(const Typ& s) const {
                   "static_cast<int>(wert) first)");
     // As its integer, promoted as in C: an enum on char is a number, too.
     if constexpr (std::is_convertible_v<Typ, std::underlying_type_t<Typ>>) Ausgeben(+static_cast<std::underlying_type_t<Typ>>(s));
-  } else if constexpr (std::is_convertible_v<const Typ&, const char*>) {
-    const char* text = s;
-    if (text != nullptr) einUndAusgabe::intern::GibTextAus(text);
-  } else if constexpr (std::is_convertible_v<const Typ&, std::string_view>) {
-    einUndAusgabe::intern::GibTextAus(std::string_view(s));
+  } else if constexpr (std::is_convertible_v<const Typ&, std::string_view> ||
+                       std::is_convertible_v<const Typ&, std::u8string_view>) {
+    // As FormatiertAusgeben's %s takes it: a null text writes nothing.
+    einUndAusgabe::intern::GibTextAus(einUndAusgabe::intern::Formatwert::Aus(s).AlsText());
   } else {
     // Every other type, __int128 among them where the compiler counts it
     // among the integers: one message, as where it does not.
@@ -282,26 +290,17 @@ void EinUndAusgabe::Ausgeben(const Typ& s) const {
 }
 
 template <class... Werte>
-EINUNDAUSGABE_IM_AUFRUF void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
+void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
   // One place where there are no values, so that a call without values has an array too.
   const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
-  if (format.plan.verdaut) {
-    intern::GibNachPlanAus(format.text.data(), format.plan, alle);
-  } else {
-    intern::GibFormatiertAus(format.text, alle, sizeof...(Werte));
-  }
+  intern::GibFormatiertAus(format.text, format.plan.plaetze, alle, sizeof...(Werte));
 }
 
 template <class... Werte>
-EINUNDAUSGABE_IM_AUFRUF void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format,
-                                                               const Werte&... werte) const {
+void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const {
   einUndAusgabe::FormatiertAusgeben<Werte...>(format, werte...);
 }
 
-#undef EINUNDAUSGABE_IM_AUFRUF
-
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "intern/Kopfende.h"
 
 #endif  // C++20

@@ -102,19 +102,12 @@
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
-// The compiler takes these headers as it takes the standard library's: a
-// teacher's warnings are for the learner's code, whatever route (-I,
-// -isystem, pkg-config) brings the headers in; MSVC's cl, which has no such
-// pragma, takes them with its warnings off. The library's own builds define
-// EINUNDAUSGABE_KOPFWARNUNGEN to hold the headers to its warnings.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "intern/Kopfanfang.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -140,7 +133,7 @@ class Format {
   consteval Format(const char (&literal)[laenge]) : text(literal) {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
     const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
-    if (befund.problem) befund.problem.melde(befund.nummer);
+    if (befund.problem) static_cast<void>(befund.problem.melde(befund.nummer));
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
@@ -164,7 +157,8 @@ class Format {
   }
 
   std::string_view text;
-  // Without a plan, the format is read when the call runs.
+  // Without a plan (a Laufzeitformat, or a literal that does not fit one),
+  // the format is read when the call runs.
   intern::Formatplan<sizeof...(Werte)> plan{};
 };
 
@@ -175,8 +169,6 @@ using FormatFuer = Format<std::type_identity_t<Werte>...>;
 
 }  // namespace einUndAusgabe
 
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "intern/Kopfende.h"
 
 #endif  // C++20

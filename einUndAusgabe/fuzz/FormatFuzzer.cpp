@@ -81,6 +81,7 @@ Wertpaar ganzzahl(std::uint64_t bits) {
   referenz.vorzeichen = std::is_signed_v<Zahl>;
   referenz.bits = static_cast<int>(sizeof(Zahl) * 8);
   referenz.ganz = static_cast<std::uint64_t>(static_cast<Zahl>(wert));
+  referenz.zeichen = std::is_same_v<T, char>;
   return {Formatwert::Aus(wert), referenz};
 }
 
@@ -194,7 +195,7 @@ void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& w
   Formatplan<anzahl> plan;
   const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan).problem;
   if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
-  if (!geprueft || !plan.verdaut) return;
+  if (!geprueft || !plan.Verdaut()) return;
   std::string nachPlan;
   const bool geschrieben = FormatiereNachPlan(nachPlan, format, plan, werte.data());
   if (geschrieben != angenommen || (geschrieben && nachPlan != ist)) {

@@ -5,13 +5,10 @@
 // check it and make its plan, the formatter on a format known only at run
 // time.
 #pragma once
-
-// Warnings: as in Format.h.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "Kopfanfang.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +26,10 @@ namespace einUndAusgabe::intern {
 // -fsanitize=undefined.
 struct Formatproblem {
   constexpr Formatproblem() = default;
-  constexpr Formatproblem(char (*funktion)(std::size_t nummer)) : melde(funktion), da(true) {}
+  constexpr Formatproblem(const char* (*funktion)(std::size_t nummer)) : melde(funktion), da(true) {}
   constexpr explicit operator bool() const { return da; }
 
-  char (*melde)(std::size_t nummer) = nullptr;
+  const char* (*melde)(std::size_t nummer) = nullptr;
   bool da = false;
 };
 
@@ -47,21 +44,11 @@ enum Sternbit : unsigned char { kBreiteVomWert = 1, kGenauigkeitVomWert = 2 };
 struct Umwandlung {
   std::int16_t breite = 0;
   std::int16_t genauigkeit = -1;  // -1: none
-  unsigned char schalter = 0;     // Schalterbit
+  unsigned char schalter = 0;     // Schalterbit, with kGross for a capital letter
   unsigned char sterne = 0;       // Sternbit
   unsigned char zeile = 0;        // its row in kUmwandlungen
   Schreibweise weise = Schreibweise::Keine;
 };
-static_assert(sizeof(Umwandlung) == 8, "a plan stays small");
-
-// The most bytes a conversion writes of a value of that kind; for a text,
-// beyond the text itself.
-constexpr std::size_t GroessteLaenge(const Umwandlung& umwandlung, Wertart art) {
-  const auto breite = static_cast<std::size_t>(umwandlung.breite);
-  if (art == Wertart::Text) return breite;
-  const std::size_t genauigkeit = umwandlung.genauigkeit > 0 ? static_cast<std::size_t>(umwandlung.genauigkeit) : 0;
-  return breite + genauigkeit + (art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
-}
 static_assert(kGroessteFormatzahl <= INT16_MAX, "a width or precision fits Umwandlung");
 
 namespace lesen {
@@ -171,7 +158,8 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
                             : lesen::OhneRegel(buchstabe);
   }
   if (laenge.bit != 0 && (regel.laengen & laenge.bit) == 0) {
-    const bool kuerzt = (laenge.bit == kLaengeH || laenge.bit == kLaengeHH) && (regel.werte & Bit(Wertart::Ganzzahl)) != 0;
+    // h and hh cut what only integers are written by.
+    const bool kuerzt = (laenge.bit == kLaengeH || laenge.bit == kLaengeHH) && regel.werte == kGanzzahlig;
     return kuerzt ? Formatfehler::h_und_hh_wuerden_den_Wert_kuerzen_Umwandlung_Nummer
                   : Formatfehler::Laengenangabe_passt_nicht_zur_Umwandlung_Nummer;
   }
@@ -183,6 +171,7 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
     return Formatfehler::Genauigkeit_bedeutet_hier_nichts_Umwandlung_Nummer;
   }
   umwandlung.weise = regel.weise;
+  if (regel.gross) umwandlung.schalter |= kGross;
   umwandlung.zeile = static_cast<unsigned char>(zeile);
   return {};
 }
@@ -197,8 +186,9 @@ struct Formatbefund {
 
 // Walks through the format from its start: each piece of plain text goes to
 // besucher.text as a part of the format (a "%%" as its first sign), each
-// conversion to besucher.umwandlung. A problem of the syntax, or one that
-// besucher.umwandlung gives, ends the walk.
+// conversion to besucher.umwandlung with its own text in the format. A
+// problem of the syntax, or one that besucher.umwandlung gives, ends the
+// walk.
 template <class Besucher>
 constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besucher) {
   std::size_t stelle = 0;
@@ -218,7 +208,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
       continue;
     }
     ++nummer;
-    if (!problem) problem = besucher.umwandlung(umwandlung);
+    if (!problem) problem = besucher.umwandlung(umwandlung, format.substr(prozent, stelle - prozent));
     if (problem) return {problem, nummer};
   }
   return {};
@@ -226,6 +216,4 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
 
 }  // namespace einUndAusgabe::intern
 
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "Kopfende.h"

@@ -3,13 +3,10 @@
 // of the number scanner, the converters, the readings and the format reader:
 // ASCII only, whatever locale the program runs in.
 #pragma once
-
-// Warnings: as in Format.h.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "Kopfanfang.h"
 
 #include <string_view>
 
@@ -48,6 +45,4 @@ constexpr unsigned Ziffernwert(char ziffer) {
 
 }  // namespace einUndAusgabe::intern
 
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "Kopfende.h"

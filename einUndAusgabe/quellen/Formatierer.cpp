@@ -3,40 +3,55 @@
 // writes it in the C locale: the digits come from std::to_chars, which gives
 // the same digits as printf on every platform, or for %f from the
 // fixed-point writer, which gives the same as std::to_chars; signs,
-// prefixes and padding are added here. The walker of a plan and the reader
-// of a format known only at run time hand each conversion to the same
-// writer, so both write the same text.
+// prefixes and padding are added here. The walk of a plan and the reader of
+// a format known only at run time hand each conversion to the same switch,
+// so both write the same text.
 #include "Formatierer.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "Festkomma.h"
 #include "Standardkanaele.h"
 #include "Utf8.h"
+#include "Zahltext.h"
 
-namespace einUndAusgabe::intern {
+namespace einUndAusgabe::quellen {
 namespace {
 
-using quellen::Ausgabetext;
+using intern::Formatbefund;
+using intern::Formatproblem;
+using intern::Formatwert;
+using intern::kGroessteFormatzahl;
+using intern::Schreibweise;
+using intern::Umwandlung;
+using intern::Wertart;
+namespace Formatfehler = einUndAusgabe::Formatfehler;
 
-// Room for the digits of any conversion of the type: the digits of its
-// largest value, with the largest precision of digits or of zeros in front.
+// What a conversion of a number writes beyond its width and its precision,
+// at most: the integer digits of the largest value of its type (the 22
+// octal digits of a 64-bit integer at least), a sign, a point, a prefix and
+// an exponent.
+template <class Zahl>
+constexpr std::size_t kZahlraum = (std::is_same_v<Zahl, long double> ? LDBL_MAX_10_EXP : DBL_MAX_10_EXP) + 1 + 16;
+static_assert(kZahlraum<double> >= 22 + 2);
+// Room for the digits of any conversion of the type: those beyond the
+// precision, with the largest precision of digits or of zeros in front.
 template <class Zahl>
 constexpr std::size_t kZiffernraum = kZahlraum<Zahl> + kGroessteFormatzahl;
 
-// The most bytes a conversion writes of the value.
-std::size_t groessteLaenge(const Umwandlung& umwandlung, const Formatwert& wert) {
-  return GroessteLaenge(umwandlung, wert.art) + (wert.art == Wertart::Text ? wert.Text().size() : 0);
-}
-
 constexpr bool hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
+
+std::size_t groesse(std::int16_t zahl) { return zahl > 0 ? static_cast<std::size_t>(zahl) : 0; }
 
 char* kopiere(char* ziel, std::string_view text) {
   if (!text.empty()) std::memcpy(ziel, text.data(), text.size());
@@ -52,12 +67,12 @@ char* setzeZusammen(char* ziel, const Umwandlung& umwandlung, std::string_view v
   const std::size_t laenge = vorne.size() + (zeichen == std::string_view::npos ? ziffern.size() : zeichen);
   const auto breite = static_cast<std::size_t>(umwandlung.breite);
   const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
-  if (hat(umwandlung, kLinks)) {
+  if (hat(umwandlung, intern::kLinks)) {
     ziel = kopiere(kopiere(ziel, vorne), ziffern);
     std::memset(ziel, ' ', fehlend);
     return ziel + fehlend;
   }
-  const bool nullen = hat(umwandlung, kNullen) && nullenErlaubt;
+  const bool nullen = hat(umwandlung, intern::kNullen) && nullenErlaubt;
   if (!nullen) {
     std::memset(ziel, ' ', fehlend);
     ziel += fehlend;
@@ -70,48 +85,43 @@ char* setzeZusammen(char* ziel, const Umwandlung& umwandlung, std::string_view v
   return kopiere(ziel, ziffern);
 }
 
-// How an integer conversion writes: its base, its letters, and what # puts
-// in front (for o a zero that counts as a digit, for x and X 0x and 0X
-// before nonzero values).
-struct Ganzzahlart {
-  int basis;
-  bool mitVorzeichen;
-  bool gross;
-  std::string_view praefix;
-  bool praefixIstZiffer;
-};
+void inGross(char* anfang, char* ende) { std::transform(anfang, ende, anfang, intern::Gross); }
 
-char* schreibeGanzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, const Ganzzahlart& art) {
+// An integer by d, i, u, o, x or X: its base and whether it has a sign.
+// d and i show the value itself; u, o, x and X the bits of the value's own
+// width, read without a sign, as printf does with a negative int. # puts
+// in front, for o, a zero that counts as a digit, for x and X 0x and 0X
+// before nonzero values.
+char* schreibeGanzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, int basis, bool mitVorzeichen) {
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
-  // d and i show the value itself; u, o, x and X the bits of the value's own
-  // width, read without a sign, as printf does with a negative int.
-  const bool negativ = art.mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : art.mitVorzeichen ? wert.ganz : wert.ganz & maske;
-  if (umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.genauigkeit < 0) [[likely]] {
+  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
+  const bool gross = hat(umwandlung, intern::kGross);
+  if ((umwandlung.schalter & ~intern::kGross) == 0 && umwandlung.breite == 0 && umwandlung.genauigkeit < 0) [[likely]] {
     if (negativ) *ziel++ = '-';
-    char* ende = std::to_chars(ziel, ziel + kZahlraum<double>, betrag, art.basis).ptr;
-    if (art.gross) std::transform(ziel, ende, ziel, Gross);
+    char* const ende = std::to_chars(ziel, ziel + kZahlraum<double>, betrag, basis).ptr;
+    if (gross) inGross(ziel, ende);
     return ende;
   }
 
   char puffer[kZiffernraum<double>];
   char* const anfang = puffer + kGroessteFormatzahl + 1;  // room for zeros in front
-  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, art.basis).ptr;
-  if (art.gross) std::transform(anfang, ende, anfang, Gross);
+  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, basis).ptr;
+  if (gross) inGross(anfang, ende);
   char* erste = anfang;
   if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
   while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
   std::string_view vorne;
   if (negativ) {
     vorne = "-";
-  } else if (hat(umwandlung, kPlus)) {
+  } else if (hat(umwandlung, intern::kPlus)) {
     vorne = "+";
-  } else if (hat(umwandlung, kLeer)) {
+  } else if (hat(umwandlung, intern::kLeer)) {
     vorne = " ";
-  } else if (hat(umwandlung, kAlternativ) && art.praefixIstZiffer) {
+  } else if (hat(umwandlung, intern::kAlternativ) && basis == 8) {
     if (erste == ende || *erste != '0') *--erste = '0';
-  } else if (hat(umwandlung, kAlternativ) && betrag != 0) {
-    vorne = art.praefix;
+  } else if (hat(umwandlung, intern::kAlternativ) && basis == 16 && betrag != 0) {
+    vorne = gross ? "0X" : "0x";
   }
   return setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)},
                        umwandlung.genauigkeit < 0);
@@ -125,7 +135,7 @@ struct Zeichenzahl {
 Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
   Zeichenzahl erg;
   while (erg.bytes < text.size() && erg.zeichen < hoechstens) {
-    erg.bytes += quellen::Utf8Zeichenlaenge(text.substr(erg.bytes));
+    erg.bytes += Utf8Zeichenlaenge(text.substr(erg.bytes));
     ++erg.zeichen;
   }
   return erg;
@@ -139,54 +149,168 @@ char* schreibeTextwert(char* ziel, const Umwandlung& umwandlung, std::string_vie
   return setzeZusammen(ziel, umwandlung, {}, wert.substr(0, teil.bytes), false, teil.zeichen);
 }
 
-// How a floating conversion writes its digits, for a value of type Zahl
-// that is finite and not negative, between anfang and ende.
-template <class Zahl>
-using Gleitkommaziffern = char* (*)(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung);
-
-int genauigkeitOder6(const Umwandlung& umwandlung) {
-  return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit;
-}
-
-template <class Zahl>
-char* schreibeFesteZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
-  if constexpr (std::is_same_v<Zahl, double>) {
-    static_cast<void>(ende);
-    return quellen::SchreibeFestkommazahl(anfang, betrag, genauigkeitOder6(umwandlung));
-  } else {
-    return std::to_chars(anfang, ende, betrag, std::chars_format::fixed, genauigkeitOder6(umwandlung)).ptr;
+// The text form of a value that is no text, as Ausgeben writes it.
+std::string_view alsText(const Formatwert& wert, char (&puffer)[kZahltextLaenge]) {
+  const auto gib = [&puffer](char* ende) { return std::string_view(puffer, static_cast<std::size_t>(ende - puffer)); };
+  switch (wert.art) {
+    case Wertart::Wahrheitswert: return wert.ganz != 0 ? "true" : "false";
+    case Wertart::Zeichen: puffer[0] = static_cast<char>(wert.ganz & 0xff); return {puffer, 1};
+    case Wertart::Ganzzahl:
+      if (wert.vorzeichen) return gib(SchreibeZahl(puffer, static_cast<long long>(wert.ganz)));
+      return gib(SchreibeZahl(puffer, static_cast<unsigned long long>(wert.ganz)));
+    case Wertart::Gleitkomma:
+      if (wert.bits == 32) return gib(SchreibeZahl(puffer, static_cast<float>(wert.zahl)));
+      return gib(SchreibeZahl(puffer, wert.zahl));
+    case Wertart::LangGleitkomma: return gib(SchreibeZahl(puffer, *wert.langzahl));
+    case Wertart::Text: return wert.AlsText();
+    case Wertart::Zeiger:
+    case Wertart::Aufzaehlungsklasse:
+    case Wertart::Unpassend: break;  // refused by the check
   }
+  return {};
 }
 
+// A whole number as the floating conversions take it, when a double cannot
+// hold it: its digits written out and rounded here, exactly, in the forms
+// of std::to_chars for a double.
+struct Ganzbetrag {
+  std::uint64_t wert;
+};
+
+int genauigkeitOder6(const Umwandlung& umwandlung) { return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit; }
+
+// The digits with that many decimals.
+char* schreibeFest(char* anfang, char* ende, double betrag, int stellen) {
+  static_cast<void>(ende);
+  return SchreibeFestkommazahl(anfang, betrag, stellen);
+}
+char* schreibeFest(char* anfang, char* ende, long double betrag, int stellen) {
+  return std::to_chars(anfang, ende, betrag, std::chars_format::fixed, stellen).ptr;
+}
+char* schreibeFest(char* anfang, char* ende, Ganzbetrag betrag, int stellen) {
+  char* schluss = std::to_chars(anfang, ende, betrag.wert).ptr;
+  if (stellen == 0) return schluss;
+  *schluss++ = '.';
+  return std::fill_n(schluss, stellen, '0');
+}
+
+// The digits with one before the point and that many after it, and the
+// exponent: "1.25e+03".
 template <class Zahl>
-char* schreibeExponentenziffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
-  return std::to_chars(anfang, ende, betrag, std::chars_format::scientific, genauigkeitOder6(umwandlung)).ptr;
+char* schreibeWissenschaftlich(char* anfang, char* ende, Zahl betrag, int stellen) {
+  return std::to_chars(anfang, ende, betrag, std::chars_format::scientific, stellen).ptr;
+}
+template <>
+char* schreibeWissenschaftlich(char* anfang, char* ende, Ganzbetrag betrag, int stellen) {
+  char ziffern[std::numeric_limits<std::uint64_t>::digits10 + 2];
+  const auto anzahl = static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, betrag.wert).ptr - ziffern);
+  int exponent = static_cast<int>(anzahl) - 1;
+  const std::size_t behalten = static_cast<std::size_t>(stellen) + 1;
+  if (behalten < anzahl) {
+    // Ties to even, from the exact digits.
+    const char erste = ziffern[behalten];
+    const bool rest = std::any_of(ziffern + behalten + 1, ziffern + anzahl, [](char ziffer) { return ziffer != '0'; });
+    const bool ungerade = ((ziffern[behalten - 1] - '0') & 1) != 0;
+    if (erste > '5' || (erste == '5' && (rest || ungerade))) {
+      std::size_t stelle = behalten;
+      while (stelle > 0 && ziffern[stelle - 1] == '9') ziffern[--stelle] = '0';
+      if (stelle == 0) {
+        ziffern[0] = '1';
+        ++exponent;
+      } else {
+        ++ziffern[stelle - 1];
+      }
+    }
+  }
+  char* schluss = anfang;
+  *schluss++ = ziffern[0];
+  if (stellen > 0) {
+    *schluss++ = '.';
+    const std::size_t vorhanden = std::min(behalten, anzahl) - 1;
+    schluss = std::copy(ziffern + 1, ziffern + 1 + vorhanden, schluss);
+    schluss = std::fill_n(schluss, behalten - 1 - vorhanden, '0');
+  }
+  static_cast<void>(ende);
+  *schluss++ = 'e';
+  *schluss++ = '+';
+  if (exponent < 10) *schluss++ = '0';
+  return std::to_chars(schluss, schluss + 4, exponent).ptr;
+}
+
+// The digits in hexadecimal, with one before the point, and the binary
+// exponent: "1.8p+1"; with no precision, as many as the value needs.
+template <class Zahl>
+char* schreibeHex(char* anfang, char* ende, Zahl betrag, int stellen) {
+  if (stellen < 0) return std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr;
+  return std::to_chars(anfang, ende, betrag, std::chars_format::hex, stellen).ptr;
+}
+template <>
+char* schreibeHex(char* anfang, char* ende, Ganzbetrag betrag, int stellen) {
+  // The value is 1.f * 2^exponent; the fraction's bits, moved up to fill
+  // whole hexadecimal digits.
+  const int exponent = static_cast<int>(std::bit_width(betrag.wert)) - 1;
+  const int ziffern = (exponent + 3) / 4;
+  std::uint64_t bruch = (betrag.wert - (std::uint64_t{1} << exponent)) << (4 * ziffern - exponent);
+  std::uint64_t fuehrend = 1;
+  int anzahl = ziffern;
+  if (stellen >= 0 && stellen < ziffern) {
+    // Ties to even; a carry goes into the leading digit, as for a double.
+    const int weg = 4 * (ziffern - stellen);
+    const std::uint64_t rest = weg == 64 ? bruch : bruch & ((std::uint64_t{1} << weg) - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (weg - 1);
+    bruch = weg == 64 ? 0 : bruch >> weg;
+    const bool gerade = ((stellen == 0 ? fuehrend : bruch) & 1) == 0;
+    if (rest > halb || (rest == halb && !gerade)) {
+      ++bruch;
+      if (stellen == 0 || bruch >> (4 * stellen) != 0) {
+        ++fuehrend;
+        bruch = 0;
+      }
+    }
+    anzahl = stellen;
+  }
+  if (stellen < 0) {
+    while (anzahl > 0 && (bruch & 0xf) == 0) {
+      bruch >>= 4;
+      --anzahl;
+    }
+  }
+  char* schluss = anfang;
+  *schluss++ = static_cast<char>('0' + fuehrend);
+  const int geschrieben = stellen < 0 ? anzahl : std::min(anzahl, stellen);
+  if (geschrieben > 0 || stellen > 0) *schluss++ = '.';
+  for (int stelle = geschrieben - 1; stelle >= 0; --stelle) {
+    *schluss++ = "0123456789abcdef"[(bruch >> (4 * stelle)) & 0xf];
+  }
+  if (stellen > geschrieben) schluss = std::fill_n(schluss, stellen - geschrieben, '0');
+  *schluss++ = 'p';
+  *schluss++ = '+';
+  static_cast<void>(ende);
+  return std::to_chars(schluss, schluss + 4, exponent).ptr;
 }
 
 // %g: %e or %f, whichever C's rule picks for the exponent the value has
 // when written with p significant digits, then without trailing zeros
 // unless # keeps them.
 template <class Zahl>
-char* schreibeAllgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
   const int p = umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit == 0 ? 1 : umwandlung.genauigkeit;
-  char* schluss = std::to_chars(anfang, ende, betrag, std::chars_format::scientific, p - 1).ptr;
+  char* schluss = schreibeWissenschaftlich(anfang, ende, betrag, p - 1);
   const char* e = std::find(anfang, schluss, 'e');
   int exponent = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), schluss, exponent);
-  if (p > exponent && exponent >= -4) {
-    schluss = std::to_chars(anfang, ende, betrag, std::chars_format::fixed, p - 1 - exponent).ptr;
-  }
+  if (p > exponent && exponent >= -4) schluss = schreibeFest(anfang, ende, betrag, p - 1 - exponent);
   char* const exponentteil = std::find(anfang, schluss, 'e');
   char* mantissenende = exponentteil;
   const bool punkt = std::find(anfang, exponentteil, '.') != exponentteil;
-  if (!hat(umwandlung, kAlternativ) && punkt) {
+  if (!hat(umwandlung, intern::kAlternativ) && punkt) {
     while (mantissenende[-1] == '0') --mantissenende;
     if (mantissenende[-1] == '.') --mantissenende;
   }
   const std::size_t exponentlaenge = static_cast<std::size_t>(schluss - exponentteil);
   std::copy(exponentteil, schluss, mantissenende);
   schluss = mantissenende + exponentlaenge;
-  if (hat(umwandlung, kAlternativ) && !punkt) {
+  if (hat(umwandlung, intern::kAlternativ) && !punkt) {
     std::copy_backward(mantissenende, schluss, schluss + 1);
     *mantissenende = '.';
     ++schluss;
@@ -194,66 +318,120 @@ char* schreibeAllgemeineZiffern(char* anfang, char* ende, Zahl betrag, const Umw
   return schluss;
 }
 
+// A finite value that is not negative, by its way of writing, with its sign
+// and prefix, # and capitals, at its width.
 template <class Zahl>
-char* schreibeHexziffern(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
-  if (umwandlung.genauigkeit < 0) return std::to_chars(anfang, ende, betrag, std::chars_format::hex).ptr;
-  return std::to_chars(anfang, ende, betrag, std::chars_format::hex, umwandlung.genauigkeit).ptr;
-}
-
-// How a floating conversion writes: its digits, the letter of its exponent,
-// what stands before the digits, and its letters.
-template <class Zahl>
-struct Gleitkommaart {
-  Gleitkommaziffern<Zahl> ziffern;
-  char trenner;
-  std::string_view praefix;
-  bool gross;
-};
-
-template <class Zahl>
-char* schreibeGleitkommawert(char* ziel, const Umwandlung& umwandlung, Zahl wert, const Gleitkommaart<Zahl>& art) {
-  const std::string_view vorzeichen = std::signbit(wert) ? "-" : hat(umwandlung, kPlus) ? "+" : hat(umwandlung, kLeer) ? " " : "";
-  if (!std::isfinite(wert)) {
-    const std::string_view wort = std::isnan(wert) ? (art.gross ? "NAN" : "nan") : (art.gross ? "INF" : "inf");
-    return setzeZusammen(ziel, umwandlung, vorzeichen, wort, false);
-  }
+char* schreibeBetrag(char* ziel, const Umwandlung& umwandlung, bool negativ, Zahl betrag) {
+  const bool hex = umwandlung.weise == Schreibweise::HexGleitkomma;
+  const bool gross = hat(umwandlung, intern::kGross);
   char vorne[4] = {};
-  const std::size_t vornelaenge = static_cast<std::size_t>(kopiere(kopiere(vorne, vorzeichen), art.praefix) - vorne);
-  char puffer[kZiffernraum<Zahl> + 1];
+  char* vorneEnde = vorne;
+  if (negativ) {
+    *vorneEnde++ = '-';
+  } else if (hat(umwandlung, intern::kPlus)) {
+    *vorneEnde++ = '+';
+  } else if (hat(umwandlung, intern::kLeer)) {
+    *vorneEnde++ = ' ';
+  }
+  if (hex) vorneEnde = kopiere(vorneEnde, gross ? "0X" : "0x");
+
+  char puffer[kZiffernraum<std::conditional_t<std::is_same_v<Zahl, long double>, long double, double>> + 1];
   char* const anfang = puffer;
-  char* schluss = art.ziffern(anfang, puffer + kZiffernraum<Zahl>, std::fabs(wert), umwandlung);
+  char* const ende = puffer + sizeof puffer - 1;
+  char* schluss = nullptr;
+  switch (umwandlung.weise) {
+    case Schreibweise::Exponent: schluss = schreibeWissenschaftlich(anfang, ende, betrag, genauigkeitOder6(umwandlung)); break;
+    case Schreibweise::Allgemein: schluss = schreibeAllgemein(anfang, ende, betrag, umwandlung); break;
+    case Schreibweise::HexGleitkomma: schluss = schreibeHex(anfang, ende, betrag, umwandlung.genauigkeit); break;
+    default: schluss = schreibeFest(anfang, ende, betrag, genauigkeitOder6(umwandlung)); break;
+  }
   // # keeps the point even where no digit follows it.
-  if (hat(umwandlung, kAlternativ) && std::find(anfang, schluss, '.') == schluss) {
-    char* const exponentteil = std::find(anfang, schluss, art.trenner);
+  if (hat(umwandlung, intern::kAlternativ) && std::find(anfang, schluss, '.') == schluss) {
+    char* const exponentteil = std::find(anfang, schluss, hex ? 'p' : 'e');
     std::copy_backward(exponentteil, schluss, schluss + 1);
     *exponentteil = '.';
     ++schluss;
   }
-  if (art.gross) std::transform(anfang, schluss, anfang, Gross);
-  return setzeZusammen(ziel, umwandlung, {vorne, vornelaenge}, {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
+  if (gross) inGross(anfang, schluss);
+  return setzeZusammen(ziel, umwandlung, {vorne, static_cast<std::size_t>(vorneEnde - vorne)},
+                       {anfang, static_cast<std::size_t>(schluss - anfang)}, true);
 }
 
 template <class Zahl>
-constexpr Gleitkommaart<Zahl> kFest = {schreibeFesteZiffern<Zahl>, 'e', "", false};
-template <class Zahl>
-constexpr Gleitkommaart<Zahl> kExponent = {schreibeExponentenziffern<Zahl>, 'e', "", false};
-template <class Zahl>
-constexpr Gleitkommaart<Zahl> kAllgemein = {schreibeAllgemeineZiffern<Zahl>, 'e', "", false};
-template <class Zahl>
-constexpr Gleitkommaart<Zahl> kHex = {schreibeHexziffern<Zahl>, 'p', "0x", false};
+char* schreibeGleitkommawert(char* ziel, const Umwandlung& umwandlung, Zahl wert) {
+  if (std::isfinite(wert)) return schreibeBetrag(ziel, umwandlung, std::signbit(wert), std::fabs(wert));
+  const bool gross = hat(umwandlung, intern::kGross);
+  const std::string_view wort = std::isnan(wert) ? (gross ? "NAN" : "nan") : (gross ? "INF" : "inf");
+  const std::string_view vorzeichen = std::signbit(wert)                 ? "-"
+                                      : hat(umwandlung, intern::kPlus) ? "+"
+                                      : hat(umwandlung, intern::kLeer) ? " "
+                                                                         : "";
+  return setzeZusammen(ziel, umwandlung, vorzeichen, wort, false);
+}
 
-// The value by its way of writing, as a double or a long double; in capitals
-// where gross.
-template <const Gleitkommaart<double>& kurz, const Gleitkommaart<long double>& lang, bool gross>
+// A value by f, F, e, E, g, G, a or A: a double, a long double, or a whole
+// number, which a double holds exactly up to 2^53.
 char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
-  constexpr auto mitGross = [](auto art) {
-    art.gross = gross;
-    if (gross) art.praefix = art.praefix.empty() ? "" : "0X";
-    return art;
-  };
-  if (wert.art == Wertart::LangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl, mitGross(lang));
-  return schreibeGleitkommawert(ziel, umwandlung, wert.zahl, mitGross(kurz));
+  if (wert.art == Wertart::LangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl);
+  if (wert.art != Wertart::Ganzzahl) return schreibeGleitkommawert(ziel, umwandlung, wert.zahl);
+  constexpr std::uint64_t kGenauBis = std::uint64_t{1} << std::numeric_limits<double>::digits;
+  const bool negativ = wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : wert.ganz;
+  if (betrag <= kGenauBis) return schreibeBetrag(ziel, umwandlung, negativ, static_cast<double>(betrag));
+  return schreibeBetrag(ziel, umwandlung, negativ, Ganzbetrag{betrag});
 }
+
+// The pointer's bits in hexadecimal, as std::format writes a pointer.
+char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+  char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
+  char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
+  return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
+}
+
+// One conversion of the value, which fits it, at the end of text; each way
+// of writing asks first for room for the longest text it writes.
+void schreibeUmwandlung(Ausgabetext& text, const Umwandlung& umwandlung, const Formatwert& wert) {
+  const std::size_t breite = groesse(umwandlung.breite);
+  const std::size_t genauigkeit = groesse(umwandlung.genauigkeit);
+  // An integer's digits within the precision's zeros, or a number's digits
+  // beyond its decimals, each after its sign or prefix, within the width.
+  const std::size_t zahlraum =
+      breite + genauigkeit + (wert.art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
+  switch (umwandlung.weise) {
+    case Schreibweise::Keine: return;
+    case Schreibweise::MitVorzeichen: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 10, true)); return;
+    case Schreibweise::Dezimal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 10, false)); return;
+    case Schreibweise::Oktal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 8, false)); return;
+    case Schreibweise::Hexadezimal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 16, false)); return;
+    case Schreibweise::Zeichen: {
+      // One byte within the width.
+      const char byte = static_cast<char>(wert.ganz & 0xff);
+      text.Bis(setzeZusammen(text.Platz(breite + 1), umwandlung, {}, std::string_view(&byte, 1), false));
+      return;
+    }
+    case Schreibweise::Text: {
+      // The text, or the text form of a value that is no text, within the width.
+      char puffer[kZahltextLaenge];
+      const std::string_view wort = alsText(wert, puffer);
+      text.Bis(schreibeTextwert(text.Platz(breite + wort.size()), umwandlung, wort));
+      return;
+    }
+    case Schreibweise::Zeiger:
+      // 0x and the hexadecimal digits of an address, within the width.
+      text.Bis(schreibeZeiger(text.Platz(breite + 2 + 2 * sizeof(std::uintptr_t)), umwandlung, wert));
+      return;
+    case Schreibweise::SchlichtesFestkomma:
+      // A sign, the integer digits of the largest double, a point and the decimals.
+      text.Bis(SchreibeFestkommazahl(text.Platz(kFestkommaLaenge), wert.zahl, genauigkeitOder6(umwandlung)));
+      return;
+    case Schreibweise::Festkomma:
+    case Schreibweise::Exponent:
+    case Schreibweise::Allgemein:
+    case Schreibweise::HexGleitkomma: text.Bis(schreibeGleitkomma(text.Platz(zahlraum), umwandlung, wert)); return;
+  }
+}
+static_assert(intern::kSchlichteStellen <= kFestkommaGanzzahligBis && kFestkommaLaenge >= 1 + DBL_MAX_10_EXP + 1 + 1 + 6);
 
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
@@ -267,142 +445,101 @@ bool nimmStern(const Formatwert*& wert, int& ziel) {
 
 // A conversion with its width and precision from the values, as C takes
 // them: a negative width is the flag - and its size, a negative precision
-// none at all.
-bool loeseSterneAuf(Umwandlung& umwandlung, const Formatwert*& wert) {
+// none at all. The problem of one beyond the largest, or none.
+Formatproblem loeseSterneAuf(Umwandlung& umwandlung, const Formatwert*& wert) {
   int zahl = 0;
-  if ((umwandlung.sterne & kBreiteVomWert) != 0) {
-    if (!nimmStern(wert, zahl)) return false;
-    if (zahl < 0) umwandlung.schalter |= kLinks;
+  if ((umwandlung.sterne & intern::kBreiteVomWert) != 0) {
+    if (!nimmStern(wert, zahl)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
+    if (zahl < 0) umwandlung.schalter |= intern::kLinks;
     umwandlung.breite = static_cast<std::int16_t>(zahl < 0 ? -zahl : zahl);
   }
-  if ((umwandlung.sterne & kGenauigkeitVomWert) != 0) {
-    if (!nimmStern(wert, zahl)) return false;
+  if ((umwandlung.sterne & intern::kGenauigkeitVomWert) != 0) {
+    if (!nimmStern(wert, zahl)) return Formatfehler::Genauigkeit_ueber_Hoechstwert_Umwandlung_Nummer;
     umwandlung.genauigkeit = static_cast<std::int16_t>(zahl < 0 ? -1 : zahl);
   }
   umwandlung.sterne = 0;
-  return true;
+  return {};
 }
 
-// One conversion with the values from wert on, which fit it; false where a
-// width or precision from a value is too large.
-bool schreibeUmwandlung(Ausgabetext& ziel, const Umwandlung& umwandlung, const Formatwert*& wert) {
-  if (umwandlung.sterne != 0) [[unlikely]] {
-    Umwandlung aufgeloest = umwandlung;
-    return loeseSterneAuf(aufgeloest, wert) && schreibeUmwandlung(ziel, aufgeloest, wert);
-  }
-  const Formatwert& dieser = *wert++;
-  const Schreiber schreiber = kSchreiber[static_cast<std::size_t>(umwandlung.weise)];
-  ziel.Bis(schreiber(ziel.Platz(groessteLaenge(umwandlung, dieser)), umwandlung, dieser));
-  return true;
-}
-
-// The formatter's walk through a format read now: each conversion takes the
-// next values, whose kinds it checks first.
+// The walk through a format read now: each conversion takes the next
+// values, whose kinds it checks first.
 struct Laufzeitschreiber {
   Ausgabetext& ziel;
   std::span<const Formatwert> werte;
   const Formatwert* naechster = werte.data();
 
   void text(std::string_view stueck) { ziel.Anhaengen(stueck); }
-  Formatproblem umwandlung(const Umwandlung& umwandlung) {
+  Formatproblem umwandlung(const Umwandlung& gelesen, std::string_view) {
+    // The value and the widths and precisions from values before it.
     std::array<Wertart, 3> arten{};
     const auto verfuegbar = static_cast<std::size_t>(werte.data() + werte.size() - naechster);
     const std::size_t anzahl = std::min(verfuegbar, arten.size());
     for (std::size_t i = 0; i < anzahl; ++i) arten[i] = naechster[i].art;
-    Wertfolge folge(arten.data(), anzahl);
-    if (const Formatproblem problem = folge.Nimm(umwandlung)) return problem;
-    if (!schreibeUmwandlung(ziel, umwandlung, naechster)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
+    intern::Wertfolge folge(arten.data(), anzahl);
+    if (const Formatproblem problem = folge.Nimm(gelesen)) return problem;
+    Umwandlung umwandlung = gelesen;
+    umwandlung.weise = intern::SchlichteWeise(gelesen, folge.Letzte());
+    if (const Formatproblem problem = loeseSterneAuf(umwandlung, naechster)) return problem;
+    schreibeUmwandlung(ziel, umwandlung, *naechster++);
     return {};
   }
 };
 
+// The last formatted output's problem, for LetztesFormatproblem.
+constinit Formatbefund letzterBefund{};
+
 }  // namespace
 
-// The pointer's bits in hexadecimal, as std::format writes a pointer.
-char* SchreibeZeiger(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
-  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
-  char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
-  return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
-}
-
-char* SchreibeMitVorzeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, umwandlung, wert, {10, true, false, {}, false});
-}
-char* SchreibeDezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, umwandlung, wert, {10, false, false, {}, false});
-}
-char* SchreibeOktal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, umwandlung, wert, {8, false, false, "0", true});
-}
-char* SchreibeHexadezimal(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, umwandlung, wert, {16, false, false, "0x", false});
-}
-char* SchreibeHexadezimalGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, umwandlung, wert, {16, false, true, "0X", false});
-}
-
-char* SchreibeZeichen(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  const char byte = static_cast<char>(wert.ganz & 0xff);
-  return setzeZusammen(ziel, umwandlung, {}, std::string_view(&byte, 1), false);
-}
-
-char* SchreibeText(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  if (wert.art == Wertart::Wahrheitswert) return schreibeTextwert(ziel, umwandlung, wert.ganz != 0 ? "true" : "false");
-  return schreibeTextwert(ziel, umwandlung, wert.Text());
-}
-
-char* SchreibeFestkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeFestkommaGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kFest<double>, kFest<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeExponent(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeExponentGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kExponent<double>, kExponent<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeAllgemein(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeAllgemeinGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kAllgemein<double>, kAllgemein<long double>, true>(ziel, umwandlung, wert);
-}
-char* SchreibeHexGleitkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, false>(ziel, umwandlung, wert);
-}
-char* SchreibeHexGleitkommaGross(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  return schreibeGleitkomma<kHex<double>, kHex<long double>, true>(ziel, umwandlung, wert);
-}
-
-
-char* SchreibeMitSternen(char* ziel, Umwandlung umwandlung, const Formatwert*& wert) {
-  if (!loeseSterneAuf(umwandlung, wert)) return nullptr;
-  return kSchreiber[static_cast<std::size_t>(umwandlung.weise)](ziel, umwandlung, *wert++);
-}
-
-void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl) {
-  quellen::Ausgabetext text;
-  if (quellen::Formatiere(text, format, {werte, anzahl})) quellen::GibAus(text.Text());
-}
-
-}  // namespace einUndAusgabe::intern
-
-namespace einUndAusgabe::quellen {
-
 void Ausgabetext::wachse(std::size_t mehr) {
-  kapazitaet = std::max(2 * kapazitaet, laenge + mehr);
+  kapazitaet = knapp ? laenge + mehr : std::max(2 * kapazitaet, laenge + mehr);
   std::unique_ptr<char[]> neu(new char[kapazitaet]);
   std::memcpy(neu.get(), anfang, laenge);
   gross = std::move(neu);
   anfang = gross.get();
 }
 
-bool Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const intern::Formatwert> werte) {
-  intern::Laufzeitschreiber schreiber{ziel, werte};
-  return !intern::GeheDurchFormat(format, schreiber).problem && schreiber.naechster == werte.data() + werte.size();
+Formatbefund Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
+  Laufzeitschreiber schreiber{ziel, werte};
+  const Formatbefund befund = intern::GeheDurchFormat(format, schreiber);
+  if (befund.problem) return befund;
+  const auto genommen = static_cast<std::size_t>(schreiber.naechster - werte.data());
+  if (genommen != werte.size()) return {Formatfehler::weniger_Umwandlungen_als_Werte_ab_Wert_Nummer, genommen + 1};
+  return {};
+}
+
+Formatbefund FormatiereNachPlan(Ausgabetext& ziel, std::string_view format, const intern::Platz* plan,
+                                const Formatwert* werte) {
+  const char* quelle = format.data();
+  for (std::size_t nummer = 1;; ++plan) {
+    const intern::Platz platz = *plan;
+    ziel.Anhaengen({quelle, platz.Stueck()});
+    quelle += platz.Stueck() + platz.Sprung();
+    if (platz.Weise() != Schreibweise::Keine) {
+      Umwandlung umwandlung = platz.AlsUmwandlung();
+      if (umwandlung.sterne != 0) [[unlikely]] {
+        if (const Formatproblem problem = loeseSterneAuf(umwandlung, werte)) return {problem, nummer};
+      }
+      schreibeUmwandlung(ziel, umwandlung, *werte++);
+      ++nummer;
+    }
+    if (platz.Letzter()) return {};
+  }
+}
+
+std::string LetztesFormatproblem() {
+  if (!letzterBefund.problem) return {};
+  return std::string(letzterBefund.problem.melde(0)) + " " + std::to_string(letzterBefund.nummer);
 }
 
 }  // namespace einUndAusgabe::quellen
+
+namespace einUndAusgabe::intern {
+
+void GibFormatiertAus(std::string_view format, const Platz* plan, const Formatwert* werte, std::size_t anzahl) {
+  quellen::Ausgabetext text;
+  quellen::letzterBefund = plan->IstUnverdaut() ? quellen::Formatiere(text, format, {werte, anzahl})
+                                                : quellen::FormatiereNachPlan(text, format, plan, werte);
+  if (!quellen::letzterBefund.problem) quellen::GibAus(text.Text());
+}
+
+}  // namespace einUndAusgabe::intern

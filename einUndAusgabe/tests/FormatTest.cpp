@@ -43,7 +43,7 @@ std::string formatiert(const std::string& format, const Werte&... werte) {
   Formatplan<sizeof...(Werte)> plan;
   const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan);
   EXPECT_FALSE(befund.problem) << format;
-  if (!befund.problem && plan.verdaut) {
+  if (!befund.problem && plan.Verdaut()) {
     std::string nachPlan;
     EXPECT_TRUE(FormatiereNachPlan(nachPlan, format, plan, alle.data())) << format;
     EXPECT_EQ(nachPlan, text) << format << " by its plan";
@@ -250,6 +250,7 @@ Referenzwert alsReferenzwert(const T& wert) {
     erg.ganz = wert ? 1 : 0;
     erg.bits = 8;
   } else if constexpr (std::is_integral_v<T>) {
+    erg.zeichen = std::is_same_v<T, char>;
     erg.vorzeichen = std::is_signed_v<T>;
     erg.bits = static_cast<int>(sizeof(T) * 8);
     erg.ganz = static_cast<std::uint64_t>(wert);
@@ -498,9 +499,7 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
   const std::vector<std::pair<std::string_view, std::vector<Formatwert>>> faelle = {
       {"%d %d", {Formatwert::Aus(1)}},
       {"%d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
-      {"%f", {Formatwert::Aus(1)}},
       {"%d", {Formatwert::Aus(1.5)}},
-      {"%s", {Formatwert::Aus(1)}},
       {"%n", {Formatwert::Aus(1)}},
       {"%p", {Formatwert::Aus(1)}},
       {"%hd", {Formatwert::Aus(1)}},
@@ -538,7 +537,6 @@ TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
       {"%.c", {Formatwert::Aus('a')}},
       {"%#s", {Formatwert::Aus("a")}},
       {"%f", {Formatwert::Aus(true)}},
-      {"%s", {Formatwert::Aus(1.5)}},
       // + and space mean nothing without a sign.
       {"%+u", {Formatwert::Aus(1u)}},
       {"% x", {Formatwert::Aus(1)}},
