@@ -91,6 +91,15 @@ class Platz {
   constexpr std::size_t Sprung() const { return feld(kSprungAb, kSprungBits); }
   constexpr bool Letzter() const { return feld(kLetzterAb, 1) != 0; }
   constexpr Schreibweise Weise() const { return static_cast<Schreibweise>(feld(0, kSchreibweiseBits)); }
+  constexpr std::size_t Breite() const { return feld(kBreiteAb, kFormatzahlBits); }
+  // The precision, -1 for none.
+  constexpr int Genauigkeit() const { return static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1; }
+  constexpr unsigned Sterne() const { return static_cast<unsigned>(feld(kSterneAb, kSterneBits)); }
+  // The precision, 6 where none is given: what %f writes.
+  constexpr int Stellen() const {
+    const auto genauigkeit = static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1;
+    return genauigkeit < 0 ? 6 : genauigkeit;
+  }
   constexpr Umwandlung AlsUmwandlung() const {
     Umwandlung erg;
     erg.weise = Weise();

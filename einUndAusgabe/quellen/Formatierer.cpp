@@ -22,6 +22,7 @@
 
 #include "Festkomma.h"
 #include "Standardkanaele.h"
+#include "Uebersetzer.h"
 #include "Utf8.h"
 #include "Zahltext.h"
 
@@ -49,64 +50,63 @@ static_assert(kZahlraum<double> >= 22 + 2);
 template <class Zahl>
 constexpr std::size_t kZiffernraum = kZahlraum<Zahl> + kGroessteFormatzahl;
 
-constexpr bool hat(const Umwandlung& umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
-
-std::size_t groesse(std::int16_t zahl) { return zahl > 0 ? static_cast<std::size_t>(zahl) : 0; }
+constexpr bool hat(Umwandlung umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
 
 char* kopiere(char* ziel, std::string_view text) {
-  if (!text.empty()) std::memcpy(ziel, text.data(), text.size());
+  Ausgabetext::kopiere(ziel, text.data(), text.size());
   return ziel + text.size();
+}
+
+char* fuelle(char* ziel, char zeichen, std::size_t anzahl) {
+  Ausgabetext::fuelle(ziel, zeichen, anzahl);
+  return ziel + anzahl;
 }
 
 // The parts of one conversion put together at its width: the sign or prefix,
 // then zeros where they are asked for and allowed, then the digits; or
 // blanks before or after all of it. The width counts characters; zeichen is
 // how many the digits are, where they are not all ASCII.
-char* setzeZusammen(char* ziel, const Umwandlung& umwandlung, std::string_view vorne, std::string_view ziffern,
+char* setzeZusammen(char* ziel, Umwandlung umwandlung, std::string_view vorne, std::string_view ziffern,
                     bool nullenErlaubt, std::size_t zeichen = std::string_view::npos) {
   const std::size_t laenge = vorne.size() + (zeichen == std::string_view::npos ? ziffern.size() : zeichen);
   const auto breite = static_cast<std::size_t>(umwandlung.breite);
-  const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
-  if (hat(umwandlung, intern::kLinks)) {
-    ziel = kopiere(kopiere(ziel, vorne), ziffern);
-    std::memset(ziel, ' ', fehlend);
-    return ziel + fehlend;
-  }
+  if (breite <= laenge) return kopiere(kopiere(ziel, vorne), ziffern);
+  const std::size_t fehlend = breite - laenge;
+  if (hat(umwandlung, intern::kLinks)) return fuelle(kopiere(kopiere(ziel, vorne), ziffern), ' ', fehlend);
   const bool nullen = hat(umwandlung, intern::kNullen) && nullenErlaubt;
-  if (!nullen) {
-    std::memset(ziel, ' ', fehlend);
-    ziel += fehlend;
-  }
+  if (!nullen) ziel = fuelle(ziel, ' ', fehlend);
   ziel = kopiere(ziel, vorne);
-  if (nullen) {
-    std::memset(ziel, '0', fehlend);
-    ziel += fehlend;
-  }
+  if (nullen) ziel = fuelle(ziel, '0', fehlend);
   return kopiere(ziel, ziffern);
 }
 
 void inGross(char* anfang, char* ende) { std::transform(anfang, ende, anfang, intern::Gross); }
+
+// The digits of an integer: decimal ones by std::to_chars' own way of them.
+char* ziffernVon(char* anfang, char* ende, std::uint64_t betrag, int basis) {
+  return (basis == 10 ? std::to_chars(anfang, ende, betrag) : std::to_chars(anfang, ende, betrag, basis)).ptr;
+}
 
 // An integer by d, i, u, o, x or X: its base and whether it has a sign.
 // d and i show the value itself; u, o, x and X the bits of the value's own
 // width, read without a sign, as printf does with a negative int. # puts
 // in front, for o, a zero that counts as a digit, for x and X 0x and 0X
 // before nonzero values.
-char* schreibeGanzzahl(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert, int basis, bool mitVorzeichen) {
+char* schreibeGanzzahl(char* ziel, Umwandlung umwandlung, const Formatwert& wert, int basis, bool mitVorzeichen) {
   const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
   const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
   const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
   const bool gross = hat(umwandlung, intern::kGross);
   if ((umwandlung.schalter & ~intern::kGross) == 0 && umwandlung.breite == 0 && umwandlung.genauigkeit < 0) [[likely]] {
     if (negativ) *ziel++ = '-';
-    char* const ende = std::to_chars(ziel, ziel + kZahlraum<double>, betrag, basis).ptr;
+    char* const ende = ziffernVon(ziel, ziel + kZahlraum<double>, betrag, basis);
     if (gross) inGross(ziel, ende);
     return ende;
   }
 
   char puffer[kZiffernraum<double>];
   char* const anfang = puffer + kGroessteFormatzahl + 1;  // room for zeros in front
-  char* ende = std::to_chars(anfang, puffer + sizeof puffer, betrag, basis).ptr;
+  char* ende = ziffernVon(anfang, puffer + sizeof puffer, betrag, basis);
   if (gross) inGross(anfang, ende);
   char* erste = anfang;
   if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
@@ -134,14 +134,23 @@ struct Zeichenzahl {
 };
 Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
   Zeichenzahl erg;
+  // ASCII, where each byte is a character, eight bytes at a time.
+  constexpr std::uint64_t kHoheBits = 0x8080808080808080u;
+  while (erg.bytes + 8 <= text.size() && erg.zeichen + 8 <= hoechstens) {
+    std::uint64_t acht = 0;
+    std::memcpy(&acht, text.data() + erg.bytes, 8);
+    if ((acht & kHoheBits) != 0) break;
+    erg.bytes += 8;
+    erg.zeichen += 8;
+  }
   while (erg.bytes < text.size() && erg.zeichen < hoechstens) {
-    erg.bytes += Utf8Zeichenlaenge(text.substr(erg.bytes));
+    erg.bytes += static_cast<unsigned char>(text[erg.bytes]) < 0x80 ? 1 : Utf8Zeichenlaenge(text.substr(erg.bytes));
     ++erg.zeichen;
   }
   return erg;
 }
 
-char* schreibeTextwert(char* ziel, const Umwandlung& umwandlung, std::string_view wert) {
+char* schreibeTextwert(char* ziel, Umwandlung umwandlung, std::string_view wert) {
   if (umwandlung.breite == 0 && umwandlung.genauigkeit < 0) return kopiere(ziel, wert);
   const std::size_t hoechstens =
       umwandlung.genauigkeit < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit);
@@ -177,7 +186,7 @@ struct Ganzbetrag {
   std::uint64_t wert;
 };
 
-int genauigkeitOder6(const Umwandlung& umwandlung) { return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit; }
+int genauigkeitOder6(Umwandlung umwandlung) { return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit; }
 
 // The digits with that many decimals.
 char* schreibeFest(char* anfang, char* ende, double betrag, int stellen) {
@@ -293,7 +302,7 @@ char* schreibeHex(char* anfang, char* ende, Ganzbetrag betrag, int stellen) {
 // when written with p significant digits, then without trailing zeros
 // unless # keeps them.
 template <class Zahl>
-char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, const Umwandlung& umwandlung) {
+char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, Umwandlung umwandlung) {
   const int p = umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit == 0 ? 1 : umwandlung.genauigkeit;
   char* schluss = schreibeWissenschaftlich(anfang, ende, betrag, p - 1);
   const char* e = std::find(anfang, schluss, 'e');
@@ -321,7 +330,7 @@ char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, const Umwandlung&
 // A finite value that is not negative, by its way of writing, with its sign
 // and prefix, # and capitals, at its width.
 template <class Zahl>
-char* schreibeBetrag(char* ziel, const Umwandlung& umwandlung, bool negativ, Zahl betrag) {
+char* schreibeBetrag(char* ziel, Umwandlung umwandlung, bool negativ, Zahl betrag) {
   const bool hex = umwandlung.weise == Schreibweise::HexGleitkomma;
   const bool gross = hat(umwandlung, intern::kGross);
   char vorne[4] = {};
@@ -358,7 +367,7 @@ char* schreibeBetrag(char* ziel, const Umwandlung& umwandlung, bool negativ, Zah
 }
 
 template <class Zahl>
-char* schreibeGleitkommawert(char* ziel, const Umwandlung& umwandlung, Zahl wert) {
+char* schreibeGleitkommawert(char* ziel, Umwandlung umwandlung, Zahl wert) {
   if (std::isfinite(wert)) return schreibeBetrag(ziel, umwandlung, std::signbit(wert), std::fabs(wert));
   const bool gross = hat(umwandlung, intern::kGross);
   const std::string_view wort = std::isnan(wert) ? (gross ? "NAN" : "nan") : (gross ? "INF" : "inf");
@@ -371,7 +380,7 @@ char* schreibeGleitkommawert(char* ziel, const Umwandlung& umwandlung, Zahl wert
 
 // A value by f, F, e, E, g, G, a or A: a double, a long double, or a whole
 // number, which a double holds exactly up to 2^53.
-char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+char* schreibeGleitkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
   if (wert.art == Wertart::LangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl);
   if (wert.art != Wertart::Ganzzahl) return schreibeGleitkommawert(ziel, umwandlung, wert.zahl);
   constexpr std::uint64_t kGenauBis = std::uint64_t{1} << std::numeric_limits<double>::digits;
@@ -382,56 +391,116 @@ char* schreibeGleitkomma(char* ziel, const Umwandlung& umwandlung, const Formatw
 }
 
 // The pointer's bits in hexadecimal, as std::format writes a pointer.
-char* schreibeZeiger(char* ziel, const Umwandlung& umwandlung, const Formatwert& wert) {
+char* schreibeZeiger(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
   char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
   const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
   char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
   return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
 }
 
-// One conversion of the value, which fits it, at the end of text; each way
-// of writing asks first for room for the longest text it writes.
-void schreibeUmwandlung(Ausgabetext& text, const Umwandlung& umwandlung, const Formatwert& wert) {
-  const std::size_t breite = groesse(umwandlung.breite);
-  const std::size_t genauigkeit = groesse(umwandlung.genauigkeit);
-  // An integer's digits within the precision's zeros, or a number's digits
-  // beyond its decimals, each after its sign or prefix, within the width.
-  const std::size_t zahlraum =
-      breite + genauigkeit + (wert.art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
-  switch (umwandlung.weise) {
-    case Schreibweise::Keine: return;
-    case Schreibweise::MitVorzeichen: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 10, true)); return;
-    case Schreibweise::Dezimal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 10, false)); return;
-    case Schreibweise::Oktal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 8, false)); return;
-    case Schreibweise::Hexadezimal: text.Bis(schreibeGanzzahl(text.Platz(zahlraum), umwandlung, wert, 16, false)); return;
-    case Schreibweise::Zeichen: {
-      // One byte within the width.
-      const char byte = static_cast<char>(wert.ganz & 0xff);
-      text.Bis(setzeZusammen(text.Platz(breite + 1), umwandlung, {}, std::string_view(&byte, 1), false));
-      return;
-    }
-    case Schreibweise::Text: {
-      // The text, or the text form of a value that is no text, within the width.
-      char puffer[kZahltextLaenge];
-      const std::string_view wort = alsText(wert, puffer);
-      text.Bis(schreibeTextwert(text.Platz(breite + wort.size()), umwandlung, wort));
-      return;
-    }
-    case Schreibweise::Zeiger:
-      // 0x and the hexadecimal digits of an address, within the width.
-      text.Bis(schreibeZeiger(text.Platz(breite + 2 + 2 * sizeof(std::uintptr_t)), umwandlung, wert));
-      return;
-    case Schreibweise::SchlichtesFestkomma:
-      // A sign, the integer digits of the largest double, a point and the decimals.
-      text.Bis(SchreibeFestkommazahl(text.Platz(kFestkommaLaenge), wert.zahl, genauigkeitOder6(umwandlung)));
-      return;
+// Every byte, for a text of one.
+constexpr auto kAlleBytes = [] {
+  std::array<char, 256> erg{};
+  for (std::size_t byte = 0; byte < erg.size(); ++byte) erg[byte] = static_cast<char>(byte);
+  return erg;
+}();
+
+// How each way of writing writes a value that fits it, at ziel, which has
+// room for its longest text; and that longest text, for the conversion and
+// the value: each writer's longest beside it.
+struct Schreibart {
+  char* (*schreibe)(char* ziel, intern::Platz platz, const Formatwert& wert);
+  std::size_t (*laengste)(intern::Platz platz, const Formatwert& wert);
+};
+
+// An integer's digits within the precision's zeros, or a number's digits
+// beyond its decimals, each after its sign or prefix, within the width.
+std::size_t zahlraum(intern::Platz platz, const Formatwert& wert) {
+  return platz.Breite() + static_cast<std::size_t>(platz.Genauigkeit() + 1) +
+         (wert.art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
+}
+
+template <int basis, bool mitVorzeichen>
+char* schreibeGanz(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  return schreibeGanzzahl(ziel, platz.AlsUmwandlung(), wert, basis, mitVorzeichen);
+}
+
+char* schreibeZeichen(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  return setzeZusammen(ziel, platz.AlsUmwandlung(), {}, {&kAlleBytes[wert.ganz & 0xff], 1}, false);
+}
+// One byte within the width.
+std::size_t zeichenraum(intern::Platz platz, const Formatwert&) { return platz.Breite() + 1; }
+
+// The text, or the text form of a value that is no text, within the width.
+char* schreibeText(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  if (wert.art == Wertart::Text) return schreibeTextwert(ziel, platz.AlsUmwandlung(), wert.AlsText());
+  char puffer[kZahltextLaenge];
+  return schreibeTextwert(ziel, platz.AlsUmwandlung(), alsText(wert, puffer));
+}
+std::size_t textraum(intern::Platz platz, const Formatwert& wert) {
+  return platz.Breite() + (wert.art == Wertart::Text ? wert.text.laenge : kZahltextLaenge);
+}
+
+char* schreibeZeigerwert(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  return schreibeZeiger(ziel, platz.AlsUmwandlung(), wert);
+}
+// 0x and the hexadecimal digits of an address, within the width.
+std::size_t zeigerraum(intern::Platz platz, const Formatwert&) { return platz.Breite() + 2 + 2 * sizeof(std::uintptr_t); }
+
+char* schreibeSchlicht(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  return SchreibeFestkommazahl(ziel, wert.zahl, platz.Stellen());
+}
+// A sign, the integer digits of the largest double, a point and the decimals.
+std::size_t schlichtraum(intern::Platz, const Formatwert&) { return kFestkommaLaenge; }
+static_assert(intern::kSchlichteStellen <= kFestkommaGanzzahligBis && kFestkommaLaenge >= 1 + DBL_MAX_10_EXP + 1 + 1 + 6);
+
+char* schreibeGleitkommazahl(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  return schreibeGleitkomma(ziel, platz.AlsUmwandlung(), wert);
+}
+
+char* schreibeNichts(char* ziel, intern::Platz, const Formatwert&) { return ziel; }
+std::size_t keinRaum(intern::Platz, const Formatwert&) { return 0; }
+
+constexpr Schreibart SchreibartFuer(Schreibweise weise) {
+  switch (weise) {
+    case Schreibweise::Keine: return {schreibeNichts, keinRaum};
+    case Schreibweise::MitVorzeichen: return {schreibeGanz<10, true>, zahlraum};
+    case Schreibweise::Dezimal: return {schreibeGanz<10, false>, zahlraum};
+    case Schreibweise::Oktal: return {schreibeGanz<8, false>, zahlraum};
+    case Schreibweise::Hexadezimal: return {schreibeGanz<16, false>, zahlraum};
+    case Schreibweise::Zeichen: return {schreibeZeichen, zeichenraum};
+    case Schreibweise::Text: return {schreibeText, textraum};
+    case Schreibweise::Zeiger: return {schreibeZeigerwert, zeigerraum};
+    case Schreibweise::SchlichtesFestkomma: return {schreibeSchlicht, schlichtraum};
     case Schreibweise::Festkomma:
     case Schreibweise::Exponent:
     case Schreibweise::Allgemein:
-    case Schreibweise::HexGleitkomma: text.Bis(schreibeGleitkomma(text.Platz(zahlraum), umwandlung, wert)); return;
+    case Schreibweise::HexGleitkomma: return {schreibeGleitkommazahl, zahlraum};
   }
+  return {};
 }
-static_assert(intern::kSchlichteStellen <= kFestkommaGanzzahligBis && kFestkommaLaenge >= 1 + DBL_MAX_10_EXP + 1 + 1 + 6);
+
+// The row of each way of writing, by its number; the switch above has a
+// case for every way (-Wswitch), and none of them is left without a row.
+constexpr auto kSchreibarten = [] {
+  std::array<Schreibart, std::size_t{1} << intern::kSchreibweiseBits> erg{};
+  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::HexGleitkomma); ++weise) {
+    erg[weise] = SchreibartFuer(static_cast<Schreibweise>(weise));
+  }
+  return erg;
+}();
+static_assert([] {
+  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::HexGleitkomma); ++weise) {
+    if (kSchreibarten[weise].schreibe == nullptr || kSchreibarten[weise].laengste == nullptr) return false;
+  }
+  return true;
+}());
+
+// One conversion of the value, which fits it, at the end of text.
+void schreibeUmwandlung(Ausgabetext& text, intern::Platz platz, const Formatwert& wert) {
+  const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Weise())];
+  text.Bis(art.schreibe(text.Platz(art.laengste(platz, wert)), platz, wert));
+}
 
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
@@ -480,26 +549,15 @@ struct Laufzeitschreiber {
     Umwandlung umwandlung = gelesen;
     umwandlung.weise = intern::SchlichteWeise(gelesen, folge.Letzte());
     if (const Formatproblem problem = loeseSterneAuf(umwandlung, naechster)) return problem;
-    schreibeUmwandlung(ziel, umwandlung, *naechster++);
+    schreibeUmwandlung(ziel, intern::Platz(0, 0, umwandlung, true), *naechster++);
     return {};
   }
 };
 
-// The last formatted output's problem, for LetztesFormatproblem.
-constinit Formatbefund letzterBefund{};
-
-}  // namespace
-
-void Ausgabetext::wachse(std::size_t mehr) {
-  kapazitaet = knapp ? laenge + mehr : std::max(2 * kapazitaet, laenge + mehr);
-  std::unique_ptr<char[]> neu(new char[kapazitaet]);
-  std::memcpy(neu.get(), anfang, laenge);
-  gross = std::move(neu);
-  anfang = gross.get();
-}
-
-Formatbefund Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const Formatwert> werte) {
-  Laufzeitschreiber schreiber{ziel, werte};
+// The text of the values by the format read now, at the end of text; the
+// problem that keeps them from fitting it, or none.
+Formatbefund formatiereBeimLesen(Ausgabetext& text, std::string_view format, std::span<const Formatwert> werte) {
+  Laufzeitschreiber schreiber{text, werte};
   const Formatbefund befund = intern::GeheDurchFormat(format, schreiber);
   if (befund.problem) return befund;
   const auto genommen = static_cast<std::size_t>(schreiber.naechster - werte.data());
@@ -507,23 +565,97 @@ Formatbefund Formatiere(Ausgabetext& ziel, std::string_view format, std::span<co
   return {};
 }
 
-Formatbefund FormatiereNachPlan(Ausgabetext& ziel, std::string_view format, const intern::Platz* plan,
-                                const Formatwert* werte) {
-  const char* quelle = format.data();
-  for (std::size_t nummer = 1;; ++plan) {
-    const intern::Platz platz = *plan;
-    ziel.Anhaengen({quelle, platz.Stueck()});
-    quelle += platz.Stueck() + platz.Sprung();
-    if (platz.Weise() != Schreibweise::Keine) {
-      Umwandlung umwandlung = platz.AlsUmwandlung();
-      if (umwandlung.sterne != 0) [[unlikely]] {
-        if (const Formatproblem problem = loeseSterneAuf(umwandlung, werte)) return {problem, nummer};
-      }
-      schreibeUmwandlung(ziel, umwandlung, *werte++);
-      ++nummer;
-    }
-    if (platz.Letzter()) return {};
+// The number of the conversion at place in the plan that begins at erster.
+std::size_t nummerBei(const intern::Platz* erster, const intern::Platz* platz) {
+  std::size_t nummer = 0;
+  for (const intern::Platz* vorher = erster; vorher <= platz; ++vorher) nummer += vorher->Weise() != Schreibweise::Keine;
+  return nummer;
+}
+
+// The text of the values by the plan, or where it has none by the format
+// read now, handed to gib in one piece; nothing if they do not fit. The walk
+// of a plan is here, once for each kind of receiver, so that it keeps its
+// place in the text and its values at hand: the plain %f and the pieces
+// around it are written here at once, every other conversion by the
+// formatter's switch.
+template <class Empfaenger>
+Formatbefund formatiere(std::string_view format, const intern::Platz* plan, std::span<const Formatwert> werte,
+                        bool knapp, Empfaenger gib) {
+  Ausgabetext text(knapp);
+  if (plan->IstUnverdaut()) {
+    const Formatbefund befund = formatiereBeimLesen(text, format, werte);
+    if (!befund.problem) gib(text.Text());
+    return befund;
   }
+  const intern::Platz* const erster = plan;
+  const Formatwert* wert = werte.data();
+  const char* quelle = format.data();
+  char* ziel = text.Platz(0);
+  char* grenze = text.Grenze();
+  for (;; ++plan) {
+    const intern::Platz platz = *plan;
+    const std::size_t stueck = platz.Stueck();
+    // Room for the piece and a plain %f after it.
+    if (grenze - ziel < static_cast<std::ptrdiff_t>(stueck + kFestkommaLaenge)) [[unlikely]] {
+      text.Bis(ziel);
+      ziel = text.Platz(stueck + kFestkommaLaenge);
+      grenze = text.Grenze();
+    }
+    Ausgabetext::kopiere(ziel, quelle, stueck);
+    ziel += stueck;
+    quelle += stueck + platz.Sprung();
+    if (platz.Weise() == Schreibweise::SchlichtesFestkomma) {
+      const int stellen = platz.Stellen();
+      ziel = stellen == 6 ? SchreibeFestkommazahl<6>(ziel, wert->zahl) : SchreibeFestkommazahl(ziel, wert->zahl, stellen);
+      ++wert;
+    } else if (platz.Weise() != Schreibweise::Keine) {
+      intern::Platz geschrieben = platz;
+      if (platz.Sterne() != 0) [[unlikely]] {
+        Umwandlung umwandlung = platz.AlsUmwandlung();
+        if (const Formatproblem problem = loeseSterneAuf(umwandlung, wert)) return {problem, nummerBei(erster, plan)};
+        geschrieben = intern::Platz(0, 0, umwandlung, false);
+      }
+      const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Weise())];
+      const std::size_t laengste = art.laengste(geschrieben, *wert);
+      if (grenze - ziel < static_cast<std::ptrdiff_t>(laengste)) [[unlikely]] {
+        text.Bis(ziel);
+        ziel = text.Platz(laengste);
+        grenze = text.Grenze();
+      }
+      ziel = art.schreibe(ziel, geschrieben, *wert++);
+    }
+    if (platz.Letzter()) break;
+  }
+  text.Bis(ziel);
+  gib(text.Text());
+  return {};
+}
+
+// The last formatted output's problem, for LetztesFormatproblem.
+constinit Formatbefund letzterBefund{};
+
+}  // namespace
+
+void Ausgabetext::wachse(std::size_t mehr) {
+  const auto laenge = static_cast<std::size_t>(ende - anfang);
+  const auto kapazitaet = knapp ? 0 : static_cast<std::size_t>(grenze - anfang);
+  const std::size_t neueKapazitaet = knapp ? laenge + mehr : std::max(2 * kapazitaet, laenge + mehr);
+  std::unique_ptr<char[]> neu(new char[neueKapazitaet == 0 ? 1 : neueKapazitaet]);
+  if (laenge > 0) std::memcpy(neu.get(), anfang, laenge);
+  gross = std::move(neu);
+  anfang = gross.get();
+  ende = anfang + laenge;
+  grenze = knapp ? anfang : anfang + neueKapazitaet;
+}
+
+bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
+  const intern::Platz ohnePlan = intern::Platz::Unverdaut();
+  return FormatiereNachPlan(ziel, format, &ohnePlan, werte.data(), werte.size());
+}
+
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Platz* plan, const Formatwert* werte,
+                        std::size_t anzahl) {
+  return !formatiere(format, plan, {werte, anzahl}, true, [&ziel](std::string_view text) { ziel.append(text); }).problem;
 }
 
 std::string LetztesFormatproblem() {
@@ -536,10 +668,7 @@ std::string LetztesFormatproblem() {
 namespace einUndAusgabe::intern {
 
 void GibFormatiertAus(std::string_view format, const Platz* plan, const Formatwert* werte, std::size_t anzahl) {
-  quellen::Ausgabetext text;
-  quellen::letzterBefund = plan->IstUnverdaut() ? quellen::Formatiere(text, format, {werte, anzahl})
-                                                : quellen::FormatiereNachPlan(text, format, plan, werte);
-  if (!quellen::letzterBefund.problem) quellen::GibAus(text.Text());
+  quellen::letzterBefund = quellen::formatiere(format, plan, {werte, anzahl}, false, quellen::GibAus);
 }
 
 }  // namespace einUndAusgabe::intern

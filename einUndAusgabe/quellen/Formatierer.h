@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -20,26 +21,27 @@ namespace einUndAusgabe::quellen {
 // that writes more than it asked room for shows under AddressSanitizer.
 class Ausgabetext {
  public:
-  explicit Ausgabetext(bool knapp = false) : knapp(knapp) {}
+  explicit Ausgabetext(bool ohneReserve = false)
+      : grenze(ohneReserve ? eigen : eigen + sizeof eigen), knapp(ohneReserve) {}
   Ausgabetext(const Ausgabetext&) = delete;
   Ausgabetext& operator=(const Ausgabetext&) = delete;
 
   void Anhaengen(std::string_view stueck) {
     char* const ziel = Platz(stueck.size());
     kopiere(ziel, stueck.data(), stueck.size());
-    laenge += stueck.size();
+    ende = ziel + stueck.size();
   }
   // Room for mehr more bytes behind the text, to be written there and
-  // taken with Bis.
+  // taken with Bis. Kept knapp, the room ends at the text's start, so that
+  // every request grows it.
   char* Platz(std::size_t mehr) {
-    if (kapazitaet - laenge < mehr || knapp) [[unlikely]] wachse(mehr);
-    return anfang + laenge;
+    if (grenze - ende < static_cast<std::ptrdiff_t>(mehr)) [[unlikely]] wachse(mehr);
+    return ende;
   }
-  void Bis(const char* ende) { laenge = static_cast<std::size_t>(ende - anfang); }
-  std::string_view Text() const { return {anfang, laenge}; }
-
- private:
-  void wachse(std::size_t mehr);
+  void Bis(char* neuesEnde) { ende = neuesEnde; }
+  // The end of the room that the last Platz gave.
+  char* Grenze() const { return grenze; }
+  std::string_view Text() const { return {anfang, static_cast<std::size_t>(ende - anfang)}; }
   // A short piece of the format, in at most two moves of known size: the
   // pieces between conversions are a few bytes long.
   static void kopiere(char* ziel, const char* quelle, std::size_t anzahl) {
@@ -57,45 +59,50 @@ class Ausgabetext {
       std::memcpy(ziel, quelle, anzahl);
     }
   }
+  // A few blanks or zeros of a width, the same way.
+  static void fuelle(char* ziel, char zeichen, std::size_t anzahl) {
+    const std::uint64_t acht = 0x0101010101010101u * static_cast<unsigned char>(zeichen);
+    if (anzahl >= 8 && anzahl <= 16) {
+      std::memcpy(ziel, &acht, 8);
+      std::memcpy(ziel + anzahl - 8, &acht, 8);
+    } else if (anzahl >= 4 && anzahl < 8) {
+      std::memcpy(ziel, &acht, 4);
+      std::memcpy(ziel + anzahl - 4, &acht, 4);
+    } else if (anzahl > 0 && anzahl < 4) {
+      ziel[0] = zeichen;
+      ziel[anzahl / 2] = zeichen;
+      ziel[anzahl - 1] = zeichen;
+    } else if (anzahl > 16) {
+      std::memset(ziel, zeichen, anzahl);
+    }
+  }
+
+ private:
+  void wachse(std::size_t mehr);
 
   char eigen[1024];
   std::unique_ptr<char[]> gross;
   char* anfang = eigen;
-  std::size_t laenge = 0;
-  std::size_t kapazitaet = sizeof eigen;
+  char* ende = eigen;
+  char* grenze;
   bool knapp;
 };
-
-// Appends the text of the values by the format, read now; gives the problem
-// that keeps the values from fitting it (with part of the text appended),
-// or none.
-intern::Formatbefund Formatiere(Ausgabetext& ziel, std::string_view format, std::span<const intern::Formatwert> werte);
-
-// Appends the text of the values by the plan that the compiler made of the
-// format; the problem of a width or precision from a value beyond the
-// largest (with part of the text appended), or none.
-intern::Formatbefund FormatiereNachPlan(Ausgabetext& ziel, std::string_view format, const intern::Platz* plan,
-                                        const intern::Formatwert* werte);
 
 // The problem of the last formatted output that wrote nothing, by its name
 // and number; the empty text after one that wrote its text.
 std::string LetztesFormatproblem();
 
-// For the tests: the same into a string, which stays as it was if the text
-// is refused, in a text kept knapp.
-inline bool Formatiere(std::string& ziel, std::string_view format, std::span<const intern::Formatwert> werte) {
-  Ausgabetext text(true);
-  if (Formatiere(text, format, werte).problem) return false;
-  ziel.append(text.Text());
-  return true;
-}
+// For the tests: the text of the values by the format read now, or by the
+// plan the compiler made of it (or read now where it has none), appended to
+// ziel, which stays as it was if the values do not fit; in a text kept
+// knapp.
+bool Formatiere(std::string& ziel, std::string_view format, std::span<const intern::Formatwert> werte);
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Platz* plan,
+                        const intern::Formatwert* werte, std::size_t anzahl);
 template <std::size_t wertzahl>
 bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Formatplan<wertzahl>& plan,
                         const intern::Formatwert* werte) {
-  Ausgabetext text(true);
-  if (FormatiereNachPlan(text, format, plan.plaetze, werte).problem) return false;
-  ziel.append(text.Text());
-  return true;
+  return FormatiereNachPlan(ziel, format, plan.plaetze, werte, wertzahl);
 }
 
 }  // namespace einUndAusgabe::quellen
