@@ -95,6 +95,7 @@ class Platz {
   // The precision, -1 for none.
   constexpr int Genauigkeit() const { return static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1; }
   constexpr unsigned Sterne() const { return static_cast<unsigned>(feld(kSterneAb, kSterneBits)); }
+  constexpr unsigned Schalter() const { return static_cast<unsigned>(feld(kSchalterAb, kSchalterBits)); }
   // The precision, 6 where none is given: what %f writes.
   constexpr int Stellen() const {
     const auto genauigkeit = static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1;

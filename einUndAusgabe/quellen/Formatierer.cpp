@@ -155,7 +155,10 @@ char* schreibeTextwert(char* ziel, Umwandlung umwandlung, std::string_view wert)
   const std::size_t hoechstens =
       umwandlung.genauigkeit < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit);
   const Zeichenzahl teil = zaehle(wert, hoechstens);
-  return setzeZusammen(ziel, umwandlung, {}, wert.substr(0, teil.bytes), false, teil.zeichen);
+  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  const std::size_t fehlend = breite > teil.zeichen ? breite - teil.zeichen : 0;
+  if (hat(umwandlung, intern::kLinks)) return fuelle(kopiere(ziel, wert.substr(0, teil.bytes)), ' ', fehlend);
+  return kopiere(fuelle(ziel, ' ', fehlend), wert.substr(0, teil.bytes));
 }
 
 // The text form of a value that is no text, as Ausgeben writes it.
@@ -420,9 +423,46 @@ std::size_t zahlraum(intern::Platz platz, const Formatwert& wert) {
          (wert.art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
 }
 
+// How many digits the integer has in the base.
+template <int basis>
+std::size_t ziffernzahl(std::uint64_t betrag) {
+  if constexpr (basis == 10) {
+    std::size_t erg = 1;
+    for (std::uint64_t grenze = 10; erg < std::numeric_limits<std::uint64_t>::digits10 + 1 && betrag >= grenze; grenze *= 10) {
+      ++erg;
+    }
+    return erg;
+  } else {
+    constexpr int bitsJeZiffer = basis == 16 ? 4 : 3;
+    const auto bits = static_cast<std::size_t>(std::bit_width(betrag));
+    return bits == 0 ? 1 : (bits + bitsJeZiffer - 1) / bitsJeZiffer;
+  }
+}
+
+// An integer within a width, padded by blanks or zeros, without a sign of
+// its own and a precision: the common case, written at once; every other
+// by schreibeGanzzahl.
 template <int basis, bool mitVorzeichen>
 char* schreibeGanz(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  return schreibeGanzzahl(ziel, platz.AlsUmwandlung(), wert, basis, mitVorzeichen);
+  constexpr unsigned kSchlicht = intern::kLinks | intern::kNullen | intern::kGross;
+  const unsigned schalter = platz.Schalter();
+  if ((schalter & ~kSchlicht) != 0 || platz.Genauigkeit() >= 0) [[unlikely]] {
+    return schreibeGanzzahl(ziel, platz.AlsUmwandlung(), wert, basis, mitVorzeichen);
+  }
+  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
+  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
+  const std::size_t laenge = (negativ ? 1 : 0) + ziffernzahl<basis>(betrag);
+  const std::size_t breite = platz.Breite();
+  const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
+  const bool links = (schalter & intern::kLinks) != 0;
+  const bool nullen = !links && (schalter & intern::kNullen) != 0;
+  if (!links && !nullen) ziel = fuelle(ziel, ' ', fehlend);
+  if (negativ) *ziel++ = '-';
+  if (nullen) ziel = fuelle(ziel, '0', fehlend);
+  char* const ende = ziffernVon(ziel, ziel + std::numeric_limits<std::uint64_t>::digits, betrag, basis);
+  if ((schalter & intern::kGross) != 0) inGross(ziel, ende);
+  return links ? fuelle(ende, ' ', fehlend) : ende;
 }
 
 char* schreibeZeichen(char* ziel, intern::Platz platz, const Formatwert& wert) {
@@ -431,11 +471,16 @@ char* schreibeZeichen(char* ziel, intern::Platz platz, const Formatwert& wert) {
 // One byte within the width.
 std::size_t zeichenraum(intern::Platz platz, const Formatwert&) { return platz.Breite() + 1; }
 
-// The text, or the text form of a value that is no text, within the width.
-char* schreibeText(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  if (wert.art == Wertart::Text) return schreibeTextwert(ziel, platz.AlsUmwandlung(), wert.AlsText());
+// The text form of a value that is no text, within the width.
+EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeAlsText(char* ziel, intern::Platz platz, const Formatwert& wert) {
   char puffer[kZahltextLaenge];
   return schreibeTextwert(ziel, platz.AlsUmwandlung(), alsText(wert, puffer));
+}
+
+// The text, or the text form of a value that is no text, within the width.
+char* schreibeText(char* ziel, intern::Platz platz, const Formatwert& wert) {
+  if (wert.art != Wertart::Text) [[unlikely]] return schreibeAlsText(ziel, platz, wert);
+  return schreibeTextwert(ziel, platz.AlsUmwandlung(), wert.AlsText());
 }
 std::size_t textraum(intern::Platz platz, const Formatwert& wert) {
   return platz.Breite() + (wert.art == Wertart::Text ? wert.text.laenge : kZahltextLaenge);
@@ -454,8 +499,23 @@ char* schreibeSchlicht(char* ziel, intern::Platz platz, const Formatwert& wert) 
 std::size_t schlichtraum(intern::Platz, const Formatwert&) { return kFestkommaLaenge; }
 static_assert(intern::kSchlichteStellen <= kFestkommaGanzzahligBis && kFestkommaLaenge >= 1 + DBL_MAX_10_EXP + 1 + 1 + 6);
 
+// %f of a double with a width and the flags that pad or sign it, and few
+// decimals: the fixed-point writer's digits, put together at once; every
+// other floating conversion by schreibeGleitkomma.
 char* schreibeGleitkommazahl(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  return schreibeGleitkomma(ziel, platz.AlsUmwandlung(), wert);
+  constexpr unsigned kSchlicht = intern::kLinks | intern::kNullen | intern::kPlus | intern::kLeer;
+  const unsigned schalter = platz.Schalter();
+  if (platz.Weise() != Schreibweise::Festkomma || wert.art != Wertart::Gleitkomma || (schalter & ~kSchlicht) != 0 ||
+      platz.Genauigkeit() > intern::kSchlichteStellen || !std::isfinite(wert.zahl)) [[unlikely]] {
+    return schreibeGleitkomma(ziel, platz.AlsUmwandlung(), wert);
+  }
+  char ziffern[kFestkommaLaenge];
+  const char* const ende = SchreibeFestkommazahl(ziffern, std::fabs(wert.zahl), platz.Stellen());
+  const std::string_view vorne = std::signbit(wert.zahl)             ? "-"
+                                 : (schalter & intern::kPlus) != 0 ? "+"
+                                 : (schalter & intern::kLeer) != 0 ? " "
+                                                                     : "";
+  return setzeZusammen(ziel, platz.AlsUmwandlung(), vorne, {ziffern, static_cast<std::size_t>(ende - ziffern)}, true);
 }
 
 char* schreibeNichts(char* ziel, intern::Platz, const Formatwert&) { return ziel; }
