@@ -37,6 +37,12 @@ struct Formatproblem {
 // and small enough that one call's text stays small.
 inline constexpr int kGroessteFormatzahl = 4'096;
 
+// The most "%%" in one format: far more than a line has, and few enough
+// that the compiler's check of the longest format, with the most values a
+// call takes, stays within the budget of constant evaluation that cl gives
+// by default.
+inline constexpr std::size_t kGroessteProzentzeichenzahl = 1'000;
+
 // Where a width or precision comes from the next value (*).
 enum Sternbit : unsigned char { kBreiteVomWert = 1, kGenauigkeitVomWert = 2 };
 
@@ -141,7 +147,7 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
       return Formatfehler::Genauigkeit_ueber_Hoechstwert_Umwandlung_Nummer;
     }
   }
-  const lesen::Laengenangabe laenge = lesen::LiesLaenge(format.substr(stelle));
+  const lesen::Laengenangabe laenge = lesen::LiesLaenge({format.data() + stelle, format.size() - stelle});
   stelle += laenge.zeichen;
   if (stelle >= format.size()) {
     return vielleichtAllein ? Formatfehler::ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer
@@ -152,11 +158,11 @@ constexpr Formatproblem LiesUmwandlung(std::string_view format, std::size_t& ste
     return stelle - anfang == 1 ? Formatproblem{} : Formatfehler::Prozent_Prozent_nimmt_keine_Angaben_Umwandlung_Nummer;
   }
   const std::size_t zeile = ZeileFuer(buchstabe);
-  const Umwandlungsregel regel = RegelFuer(buchstabe);
-  if (regel.buchstabe == 0) {
+  if (zeile == kKeineZeile) {
     return vielleichtAllein ? Formatfehler::ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer
                             : lesen::OhneRegel(buchstabe);
   }
+  const Umwandlungsregel& regel = kUmwandlungen[zeile];
   if (laenge.bit != 0 && (regel.laengen & laenge.bit) == 0) {
     // h and hh cut what only integers are written by.
     const bool kuerzt = (laenge.bit == kLaengeH || laenge.bit == kLaengeHH) && regel.werte == kGanzzahlig;
@@ -193,22 +199,31 @@ template <class Besucher>
 constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besucher) {
   std::size_t stelle = 0;
   std::size_t nummer = 0;
+  std::size_t prozentzeichen = 0;
   while (stelle < format.size()) {
-    const std::size_t prozent = format.find('%', stelle);
-    if (prozent == std::string_view::npos) {
-      besucher.text(format.substr(stelle));
-      break;
+    // By find, which standard libraries leave to the compiler's own search,
+    // and "%%" at once: the compiler's steps for a long format stay few.
+    const std::size_t gefunden = format.find('%', stelle);
+    const std::size_t prozent = gefunden == std::string_view::npos ? format.size() : gefunden;
+    if (prozent > stelle) besucher.text({format.data() + stelle, prozent - stelle});
+    if (prozent == format.size()) break;
+    if (prozent + 1 < format.size() && format[prozent + 1] == '%') {
+      if (++prozentzeichen > kGroessteProzentzeichenzahl) {
+        return {Formatfehler::mehr_Prozentzeichen_als_ein_Format_nimmt_Umwandlung_Nummer, nummer + 1};
+      }
+      besucher.text({format.data() + prozent, 1});
+      stelle = prozent + 2;
+      continue;
     }
-    if (prozent > stelle) besucher.text(format.substr(stelle, prozent - stelle));
     stelle = prozent + 1;
     Umwandlung umwandlung;
     Formatproblem problem = LiesUmwandlung(format, stelle, umwandlung);
     if (!problem && umwandlung.weise == Schreibweise::Keine) {
-      besucher.text(format.substr(prozent, 1));
+      besucher.text({format.data() + prozent, 1});
       continue;
     }
     ++nummer;
-    if (!problem) problem = besucher.umwandlung(umwandlung, format.substr(prozent, stelle - prozent));
+    if (!problem) problem = besucher.umwandlung(umwandlung, {format.data() + prozent, stelle - prozent});
     if (problem) return {problem, nummer};
   }
   return {};

@@ -176,13 +176,14 @@ struct Formatplaner {
   bool passt = true;
 
   constexpr void text(std::string_view stueck) {
+    if (!passt) return;
     const auto stelle = static_cast<std::size_t>(stueck.data() - format.data());
     if (offen.weise != Schreibweise::Keine || stelle != anfang + laenge) neuerPlatz(stelle);
     laenge += stueck.size();
   }
   constexpr Formatproblem umwandlung(const Umwandlung& gelesen, std::string_view zeichen) {
     const Formatproblem problem = werte.Nimm(gelesen);
-    if (problem) return problem;
+    if (problem || !passt) return problem;
     if (offen.weise != Schreibweise::Keine) neuerPlatz(static_cast<std::size_t>(zeichen.data() - format.data()));
     offen = gelesen;
     offen.weise = SchlichteWeise(gelesen, werte.Letzte());

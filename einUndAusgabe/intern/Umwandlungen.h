@@ -167,19 +167,25 @@ inline constexpr Umwandlungsregel kUmwandlungen[] = {
     {'A', kZahlartig,       kAlleSchalter,                  kGleitkommalaengen, true,  Schreibweise::HexGleitkomma, true},
 };
 
-// The row of a conversion letter, by index (kKeineZeile for none) and by
-// value (an empty row for none): g++ cannot compare pointers into the table
-// at compile time when a program is built with -fsanitize=undefined.
+// The row of each conversion letter by its code, kKeineZeile for none,
+// looked up at once: the compiler checks a format in few steps. By index:
+// g++ cannot compare pointers into the table at compile time when a
+// program is built with -fsanitize=undefined.
 inline constexpr std::size_t kKeineZeile = sizeof kUmwandlungen / sizeof kUmwandlungen[0];
-constexpr std::size_t ZeileFuer(char buchstabe) {
+struct Zeilentafel {
+  unsigned char zeile[128];
+};
+inline constexpr Zeilentafel kZeileVon = [] {
+  Zeilentafel erg{};
+  for (unsigned char& zeile : erg.zeile) zeile = static_cast<unsigned char>(kKeineZeile);
   for (std::size_t zeile = 0; zeile < kKeineZeile; ++zeile) {
-    if (kUmwandlungen[zeile].buchstabe == buchstabe) return zeile;
+    erg.zeile[static_cast<unsigned char>(kUmwandlungen[zeile].buchstabe)] = static_cast<unsigned char>(zeile);
   }
-  return kKeineZeile;
-}
-constexpr Umwandlungsregel RegelFuer(char buchstabe) {
-  const std::size_t zeile = ZeileFuer(buchstabe);
-  return zeile == kKeineZeile ? Umwandlungsregel{} : kUmwandlungen[zeile];
+  return erg;
+}();
+constexpr std::size_t ZeileFuer(char buchstabe) {
+  const auto code = static_cast<unsigned char>(buchstabe);
+  return code < sizeof kZeileVon.zeile ? kZeileVon.zeile[code] : kKeineZeile;
 }
 
 }  // namespace einUndAusgabe::intern

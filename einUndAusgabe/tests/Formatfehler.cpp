@@ -217,5 +217,22 @@ void aufruf(const EinUndAusgabe& io) {
                         ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, 11);
 #elif FALL == 77  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 2
   io.FormatiertAusgeben("%.1f %a\n", 20, true);
+#elif FALL == 78  // erwartet: mehr_Prozentzeichen_als_ein_Format_nimmt_Umwandlung_Nummer 1
+#define ZEHN_P "%%%%%%%%%%%%%%%%%%%%"
+#define HUNDERT_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P
+#define TAUSEND_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P
+  io.FormatiertAusgeben(TAUSEND_P "%% %d\n", 1);
+#elif FALL == 200
+  // The largest format the limits allow, with the most costly conversions:
+  // the compiler checks it within cl's default budget of constant
+  // evaluation (the build compiles this case with clang held to it).
+#define ZEHN_P "%%%%%%%%%%%%%%%%%%%%"
+#define HUNDERT_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P
+#define TAUSEND_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P
+#define ZEHN_F "%-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f "
+#define HUNDERT_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F
+#define ZEHN_W 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0
+  io.FormatiertAusgeben(TAUSEND_P HUNDERT_F "\n", ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W,
+                        ZEHN_W);
 #endif
 }
