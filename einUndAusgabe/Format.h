@@ -129,8 +129,10 @@ struct Laufzeitformat {
 template <class... Werte>
 class Format {
  public:
+  // The literal up to its first zero byte, as C reads a format.
   template <std::size_t laenge>
-  consteval Format(const char (&literal)[laenge]) : text(literal) {
+  consteval Format(const char (&literal)[laenge])
+      : text(literal, intern::lesen::NaechstesZeichen({literal, laenge}, 0, '\0')) {
     const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
     const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
     if (befund.problem) static_cast<void>(befund.problem.melde(befund.nummer));

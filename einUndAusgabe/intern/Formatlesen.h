@@ -110,6 +110,27 @@ constexpr unsigned char SchalterFuer(char zeichen) {
   }
 }
 
+// Where the next zeichen from stelle on stands, or the end: by the
+// compiler's own search where it has one, which costs it a step where a
+// loop costs one for each byte (find of some standard libraries is such a
+// loop when the compiler runs it): the compiler's steps for a long format
+// stay few.
+constexpr std::size_t NaechstesZeichen(std::string_view format, std::size_t stelle, char zeichen) {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_char_memchr)
+#define EINUNDAUSGABE_SUCHE_DES_UEBERSETZERS
+#endif
+#endif
+#ifdef EINUNDAUSGABE_SUCHE_DES_UEBERSETZERS
+#undef EINUNDAUSGABE_SUCHE_DES_UEBERSETZERS
+  const char* const gefunden = __builtin_char_memchr(format.data() + stelle, zeichen, format.size() - stelle);
+  return gefunden == nullptr ? format.size() : static_cast<std::size_t>(gefunden - format.data());
+#else
+  const std::size_t gefunden = format.find(zeichen, stelle);
+  return gefunden == std::string_view::npos ? format.size() : gefunden;
+#endif
+}
+
 }  // namespace lesen
 
 // Reads the conversion that starts at format[stelle], just after its '%',
@@ -201,10 +222,7 @@ constexpr Formatbefund GeheDurchFormat(std::string_view format, Besucher& besuch
   std::size_t nummer = 0;
   std::size_t prozentzeichen = 0;
   while (stelle < format.size()) {
-    // By find, which standard libraries leave to the compiler's own search,
-    // and "%%" at once: the compiler's steps for a long format stay few.
-    const std::size_t gefunden = format.find('%', stelle);
-    const std::size_t prozent = gefunden == std::string_view::npos ? format.size() : gefunden;
+    const std::size_t prozent = lesen::NaechstesZeichen(format, stelle, '%');
     if (prozent > stelle) besucher.text({format.data() + stelle, prozent - stelle});
     if (prozent == format.size()) break;
     if (prozent + 1 < format.size() && format[prozent + 1] == '%') {
