@@ -169,10 +169,10 @@ class EinUndAusgabe {
   // The text s as a number, by the rules of LeseDouble and with its results,
   // as if s were the line it read: the value, or -1 for a text that is no
   // number or one beyond the range of a double; EingabeGueltig then tells
-  // which, as after a reading. It is Java's Double.parseDouble(s) and
-  // Python's float(s) without an exception, and stricter than them and
-  // std::stod: no blank before or after the number, nothing else behind it
-  // (" 5", "5abc" and "3,5" give -1). The whole text is the number, and
+  // which, as after a reading. Like Java's Double.parseDouble(s) and
+  // Python's float(s), but without an exception, and stricter than they and
+  // std::stod are: no blank before or after the number, nothing else behind
+  // it (" 5", "5abc" and "3,5" give -1). The whole text is the number, and
   // nothing is taken off it: a line feed or carriage return in it is a
   // character no number has ("5\n" gives -1). The text may be of any length,
   // as the line limit is one of reading. It reads no input, so EingabeZuEnde
