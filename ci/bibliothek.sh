@@ -9,7 +9,10 @@
 # writes the README's session byte for byte. A learner's project that takes
 # the repository with FetchContent builds the library and its own program,
 # nothing else, and sees no target but the library's own; asked for the
-# library's tests and benchmarks, the same project configures with them. The
+# library's tests and benchmarks, the same project configures with them.
+# Under a teacher's warnings as errors for the whole project, a learner's
+# project builds every way the README offers and with every compiler here,
+# the teacher's options reaching its own source and not the library's. The
 # library's folder, copied alone into an empty folder, builds, runs its tests
 # and installs as a project of its own, its manual pages included. Tests the
 # work tree.
@@ -68,6 +71,79 @@ cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent-tests" -G Ninja -
   -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" -DEINUNDAUSGABE_TESTS=ON -DEINUNDAUSGABE_BENCH=ON \
   -DERWARTET_MEHR=ON >"$ablage/fetchcontent-tests.log" 2>&1 || { tail -n 20 "$ablage/fetchcontent-tests.log"; exit 1; }
 echo "FetchContent with EINUNDAUSGABE_TESTS=ON and EINUNDAUSGABE_BENCH=ON: configures"
+
+# A teacher's warnings for the whole project, as errors: g++'s list, clang's
+# list and clang's -Weverything, on a learner's project that takes the
+# library each way the README offers, with each compiler here (g++ 12,
+# clang 14, clang 22). The library's own sources keep to the library's
+# warnings, so the project builds; its program must write every byte of its
+# expected output, and its source alone is compiled with the teacher's
+# options. The installed library is built once per compiler; the ways that
+# build it inside the project build it for each set of options. FetchContent
+# and find_package take the options as CMAKE_CXX_FLAGS, as the teacher passes
+# them; add_subdirectory as the other places a project's warnings come
+# from: add_compile_options, CMAKE_CXX_FLAGS_RELEASE and
+# CMAKE_COMPILE_WARNING_AS_ERROR.
+lehrer=ci/lernprojekte/lehrerflaggen
+lehrer_gxx="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wuseless-cast
+  -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wnull-dereference -Wdouble-promotion -Wformat=2
+  -Wimplicit-fallthrough -Werror"
+lehrer_clang="-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wnull-dereference
+  -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror"
+lehrer_alles="-Weverything -Werror"
+# pruefe_lernprogramm NAME PROGRAMM: the program writes its expected output.
+pruefe_lernprogramm() {
+  ergebnis=$(./ci/vergleiche.py "$lehrer/eingabe" "$lehrer/ausgabe" "$2" 2>&1) || { echo "$1: $ergebnis" >&2; exit 1; }
+}
+# lehrerprojekt WEG CMAKE-ARGUMENT...: the learner's project, taking the
+# library by WEG, configured with $uebersetzer, built and checked against
+# the teacher's $optionen ($was).
+lehrerprojekt() {
+  weg=$1
+  shift
+  bau="$ablage/lehrer-$uebersetzer-$satz-$weg"
+  cmake -S "$lehrer" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$uebersetzer" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DWEG="$weg" "$@" >"$bau.log" 2>&1 &&
+    cmake --build "$bau" >>"$bau.log" 2>&1 || { tail -n 30 "$bau.log" >&2; exit 1; }
+  pruefe_lernprogramm "$uebersetzer, $was, $weg" "$bau/notenschnitt"
+  ergebnis=$("$lehrer/flaggen.py" "$bau" notenschnitt.cpp $optionen 2>&1) ||
+    { echo "$uebersetzer, $was, $weg: $ergebnis" >&2; exit 1; }
+}
+for uebersetzer in g++ clang++ clang++-22; do
+  if [ "$uebersetzer" = g++ ]; then
+    saetze="gxx"
+    lehrer_installiert="$installiert"
+  else
+    saetze="clang alles"
+    lehrer_installiert="$ablage/lehrer-installiert-$uebersetzer"
+    cmake -S "$ablage/arbeitsbaum/einUndAusgabe" -B "$ablage/lehrer-bibliothek-$uebersetzer" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$uebersetzer" -DEINUNDAUSGABE_ENTWICKLUNG=OFF >/dev/null
+    cmake --build "$ablage/lehrer-bibliothek-$uebersetzer" >/dev/null
+    cmake --install "$ablage/lehrer-bibliothek-$uebersetzer" --prefix "$lehrer_installiert" >/dev/null
+  fi
+  for satz in $saetze; do
+    eval "optionen=\$lehrer_$satz"
+    optionen=$(echo $optionen)
+    case $satz in
+      gxx) was="g++'s list" ;;
+      clang) was="clang's list" ;;
+      *) was="$optionen" ;;
+    esac
+    "$uebersetzer" $optionen -o "$ablage/lehrer-pkg-config" "$lehrer/notenschnitt.cpp" \
+      $(PKG_CONFIG_PATH=$(dirname "$(find "$lehrer_installiert" -name einUndAusgabe.pc)") pkg-config --cflags --libs einUndAusgabe)
+    pruefe_lernprogramm "$uebersetzer, $was, pkg-config" "$ablage/lehrer-pkg-config"
+    lehrerprojekt find_package -DCMAKE_CXX_FLAGS="$optionen" \
+      -DCMAKE_PREFIX_PATH="$lehrer_installiert"
+    lehrerprojekt FetchContent -DCMAKE_CXX_FLAGS="$optionen" \
+      -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz"
+    ohne_werror=$(echo "$optionen" | sed 's/ -Werror$//' | tr ' ' ';')
+    lehrerprojekt add_subdirectory -DLEHRER_OPTIONEN="$ohne_werror" \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG -Werror" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+      -DEINUNDAUSGABE_ORDNER="$ablage/arbeitsbaum"
+    echo "$uebersetzer, $was: pkg-config, find_package, FetchContent and add_subdirectory build under the teacher's" \
+      "options, which reach the learner's source and not the library's; the program writes every byte"
+  done
+done
 
 # Configured for /usr, as a distribution builds it, so that its folders are
 # those of the packages, which ci/installiert.txt lists.

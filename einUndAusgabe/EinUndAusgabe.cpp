@@ -17,7 +17,7 @@ namespace {
 using namespace einUndAusgabe::quellen;
 using einUndAusgabe::intern::GleichBisAufGross;
 
-// What the number readings give for a line that is no number of their kind.
+// What the number readings and conversions give for a text that is no number of their kind.
 constexpr double kFehlwert = -1;
 constexpr std::int64_t kGanzzahlFehlwert = -1;
 
@@ -34,12 +34,12 @@ Zeilenleser& standardeingabe() {
   return *leser;
 }
 
-// Whether the last reading, of any object, got a value of its kind.
+// Whether the last reading or conversion, of any object, got a value of its kind.
 constinit bool letzteGueltig = false;
 
-// The value of a reading, noted as valid or not, or the failure value.
+// The value of a conversion, noted as valid or not, or the failure value.
 template <class Wert>
-Wert gelesen(std::optional<Wert> wert, Wert fehlwert) {
+Wert gewandelt(std::optional<Wert> wert, Wert fehlwert) {
   letzteGueltig = wert.has_value();
   return wert.value_or(fehlwert);
 }
@@ -52,20 +52,28 @@ std::string EinUndAusgabe::LeseString() const {
   return zeile;
 }
 
-double EinUndAusgabe::LeseDouble() const { return gelesen(ZahlAusText(standardeingabe().LiesAnsicht()), kFehlwert); }
+// Each reading is the conversion of its line.
+double EinUndAusgabe::LeseDouble() const { return WandleDouble(standardeingabe().LiesAnsicht()); }
 
-float EinUndAusgabe::LeseFloat() const {
-  return gelesen(ZahlAusText<float>(standardeingabe().LiesAnsicht()), static_cast<float>(kFehlwert));
+float EinUndAusgabe::LeseFloat() const { return WandleFloat(standardeingabe().LiesAnsicht()); }
+
+std::int64_t EinUndAusgabe::LeseInteger() const { return WandleInteger(standardeingabe().LiesAnsicht()); }
+
+bool EinUndAusgabe::LeseBoolean() const { return WandleBoolean(standardeingabe().LiesAnsicht()); }
+
+double EinUndAusgabe::WandleDouble(std::string_view s) const { return gewandelt(ZahlAusText(s), kFehlwert); }
+
+float EinUndAusgabe::WandleFloat(std::string_view s) const {
+  return gewandelt(ZahlAusText<float>(s), static_cast<float>(kFehlwert));
 }
 
-std::int64_t EinUndAusgabe::LeseInteger() const {
-  return gelesen(GanzzahlAusText(standardeingabe().LiesAnsicht()), kGanzzahlFehlwert);
+std::int64_t EinUndAusgabe::WandleInteger(std::string_view s) const {
+  return gewandelt(GanzzahlAusText(s), kGanzzahlFehlwert);
 }
 
-bool EinUndAusgabe::LeseBoolean() const {
-  const std::string_view zeile = standardeingabe().LiesAnsicht();
-  const bool wahr = GleichBisAufGross(zeile, "true");
-  letzteGueltig = wahr || GleichBisAufGross(zeile, "false");
+bool EinUndAusgabe::WandleBoolean(std::string_view s) const {
+  const bool wahr = GleichBisAufGross(s, "true");
+  letzteGueltig = wahr || GleichBisAufGross(s, "false");
   return wahr;
 }
 

@@ -173,13 +173,47 @@ class EinUndAusgabe {
   // for true); false for every other line.
   bool LeseBoolean() const;
 
+  // The text s as a number, by the rules of LeseDouble and with its results,
+  // as if s were the line it read: the value, or -1 for a text that is no
+  // number or one beyond the range of a double; EingabeGueltig then tells
+  // which, as after a reading. Like Java's Double.parseDouble(s) and
+  // Python's float(s), but without an exception, and stricter than they and
+  // std::stod are: no blank before or after the number, nothing else behind
+  // it (" 5", "5abc" and "3,5" give -1). The whole text is the number, and
+  // nothing is taken off it: a line feed or carriage return in it is a
+  // character no number has ("5\n" gives -1). The text may be of any length,
+  // as the line limit is one of reading. It reads no input, so EingabeZuEnde
+  // still tells of the last reading. For a program that reads a line with
+  // LeseString and looks at it first:
+  //   const std::string zeile = io.LeseString();
+  //   if (zeile == "ende") break;
+  //   const double wert = io.WandleDouble(zeile);
+  //   if (!io.EingabeGueltig()) io.Ausgeben("Das ist keine Zahl.\n");
+  double WandleDouble(std::string_view s) const;
+
+  // As WandleDouble, by the rules of LeseFloat: rounded once to the nearest
+  // float; -1 beyond the range of a float.
+  float WandleFloat(std::string_view s) const;
+
+  // As WandleDouble, by the rules of LeseInteger: a whole number ("42",
+  // "-0x1f", "+1_000"); -1 for every other text and for a number outside the
+  // range of std::int64_t.
+  std::int64_t WandleInteger(std::string_view s) const;
+
+  // As WandleDouble, by the rules of LeseBoolean: true for the text "true" in
+  // any letter case, false for every other; EingabeGueltig tells whether s
+  // was "true" or "false" in any letter case.
+  bool WandleBoolean(std::string_view s) const;
+
   // Whether the last reading (of any object) got a line that holds a value of
   // the kind it reads: for LeseDouble, LeseFloat and LeseInteger a number of
   // their syntax within the range of their type ("-1" is one, "abc", "1e400"
   // and "9223372036854775808" for LeseInteger are not), for LeseBoolean
   // "true" or "false" in any letter case, for LeseString any line that is not
-  // too long. false at the end of input and before the first reading. So a
-  // program that takes every number can tell a typed -1 from a wrong line:
+  // too long; after a conversion (WandleDouble and the others), whether its
+  // text held a value of its kind. false at the end of input and before the
+  // first reading. So a program that takes every number can tell a typed -1
+  // from a wrong line:
   //   const double temperatur = io.LeseDouble();
   //   if (!io.EingabeGueltig()) io.Ausgeben("Das ist keine Zahl.\n");
   bool EingabeGueltig() const;

@@ -69,13 +69,17 @@ macro(schuetze_anfang zeile)
   endif()
 endmacro()
 
-# The roff of a comment's lines (without "//"), as a section's text
-# (absatz .PP) or as an entry's (absatz .IP, which keeps the entry's indent).
-function(als_absaetze zeilen ort absatz ergebnis)
+# The roff of a comment's lines (without "//"), the first of them line
+# anfang of the header kopf, as a section's text (absatz .PP) or as an
+# entry's (absatz .IP, which keeps the entry's indent).
+function(als_absaetze zeilen kopf anfang absatz ergebnis)
   set(aus "")
+  set(nummer ${anfang})
   set(offen "")  # the block the last line was in: text, liste or code
   set(leer OFF)  # whether an empty line came after it
   foreach(zeile IN LISTS zeilen)
+    set(ort "${kopf}:${nummer}")
+    math(EXPR nummer "${nummer} + 1")
     # A REGEX REPLACE with "^" would take off every blank, not just the first.
     if(zeile MATCHES "^ (.*)$")
       set(zeile "${CMAKE_MATCH_1}")
@@ -182,26 +186,30 @@ function(regeln_aus kopf ergebnis)
   set(ebenen)         # the open braces: namespace:NAME, class:NAME, block
   set(oeffentlich)    # for each open class, whether its members are public
   set(kommentar)      # the comment just read, without "//"
+  set(anfang "")      # the number of its first line
   set(erster ON)      # the header's first comment is still to come
   set(i 0)
   while(i LESS anzahl)
     list(GET zeilen ${i} zeile)
     math(EXPR nummer "${i} + 1")
-    set(ort "${kopf}:${nummer}")
     math(EXPR i "${i} + 1")
     string(STRIP "${zeile}" ohne_rand)
     if(ohne_rand MATCHES "^// SPDX-License-Identifier")
       continue()
     endif()
     if(ohne_rand MATCHES "^//(.*)$")
+      if(anfang STREQUAL "")
+        set(anfang ${nummer})
+      endif()
       list(APPEND kommentar "${CMAKE_MATCH_1}")
       continue()
     endif()
     if(kommentar AND erster)
-      als_absaetze("${kommentar}" "${kopf}" ".PP" teil)
+      als_absaetze("${kommentar}" "${kopf}" ${anfang} ".PP" teil)
       string(APPEND aus "${teil}")
       set(erster OFF)
       set(kommentar)
+      set(anfang "")
     endif()
 
     # Where the line stands: documented are the class EinUndAusgabe's public
@@ -236,10 +244,11 @@ function(regeln_aus kopf ergebnis)
         math(EXPR j "${j} + 1")
       endwhile()
       eintragsname("${deklaration}" name)
-      als_absaetze("${kommentar}" "${ort}" ".IP" teil)
+      als_absaetze("${kommentar}" "${kopf}" ${anfang} ".IP" teil)
       string(APPEND aus ".TP\n.B \"${namensraum}${name}\"\n${teil}")
     endif()
     set(kommentar)
+    set(anfang "")
 
     # The braces of the line, outside texts and characters and a comment at its end.
     string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${ohne_rand}")

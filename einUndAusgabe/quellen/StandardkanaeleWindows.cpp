@@ -14,7 +14,7 @@ namespace einUndAusgabe::quellen {
 namespace {
 
 static_assert(kanal::kWindowsPipeZu == ERROR_BROKEN_PIPE && kanal::kWindowsAbgebrochen == ERROR_OPERATION_ABORTED &&
-              kanal::kWindowsKeinHandle == ERROR_INVALID_HANDLE);
+              kanal::kWindowsKeinHandle == ERROR_INVALID_HANDLE && kanal::kWindowsZeichentyp == FILE_TYPE_CHAR);
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 // Reads and writes go to the standard handles themselves, past the C
@@ -25,9 +25,10 @@ struct Systemaufrufe {
   static bool gueltig(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
   static kanal::Handleart art(HANDLE handle) {
     DWORD modus = 0;
-    if (!gueltig(handle)) return kanal::Handleart::Bytes;
-    if (::GetConsoleMode(handle, &modus)) return kanal::Handleart::Konsole;
-    return ::GetFileType(handle) == FILE_TYPE_CHAR ? kanal::Handleart::Zeichengeraet : kanal::Handleart::Bytes;
+    if (!gueltig(handle)) return kanal::HandleartAus(false, FILE_TYPE_UNKNOWN);
+    // A console's file type does not change what it is, so it is not asked.
+    const bool konsolenmodus = ::GetConsoleMode(handle, &modus) != 0;
+    return kanal::HandleartAus(konsolenmodus, konsolenmodus ? FILE_TYPE_CHAR : ::GetFileType(handle));
   }
 
   std::uintptr_t eingabeHandle() { return reinterpret_cast<std::uintptr_t>(::GetStdHandle(STD_INPUT_HANDLE)); }

@@ -23,6 +23,7 @@ namespace einUndAusgabe::quellen::kanal {
 inline constexpr unsigned long kWindowsPipeZu = 109;       // ERROR_BROKEN_PIPE
 inline constexpr unsigned long kWindowsAbgebrochen = 995;  // ERROR_OPERATION_ABORTED
 inline constexpr unsigned long kWindowsKeinHandle = 6;     // ERROR_INVALID_HANDLE
+inline constexpr unsigned long kWindowsZeichentyp = 2;     // FILE_TYPE_CHAR, of GetFileType
 // ReadFile and WriteFile take a 32-bit count; larger requests are split.
 inline constexpr std::size_t kWindowsGroessterAuftrag = std::size_t{1} << 30;
 // UTF-16 units per console call: a console line is far shorter, and the
@@ -36,6 +37,13 @@ inline constexpr char16_t kStrgZ = 0x1A;
 // read access, and refuses NUL); or what takes and gives bytes (a pipe, a
 // file, no handle).
 enum class Handleart : unsigned char { Konsole, Zeichengeraet, Bytes };
+
+// What a handle is, by what Windows says of it: whether GetConsoleMode takes
+// it, and the type GetFileType gives (a missing handle: neither).
+constexpr Handleart HandleartAus(bool konsolenmodus, unsigned long dateityp) {
+  if (konsolenmodus) return Handleart::Konsole;
+  return dateityp == kWindowsZeichentyp ? Handleart::Zeichengeraet : Handleart::Bytes;
+}
 
 // What is known of a standard handle: the one last seen, and what it is.
 struct Handlewissen {
@@ -67,8 +75,8 @@ struct Konsolenzustand {
 //   letzterFehler(): GetLastError
 // with their BOOL, and
 //   eingabeHandle(), ausgabeHandle(): the standard handles, as numbers (GetStdHandle)
-//   artDerEingabe(), artDerAusgabe(): what they are (GetConsoleMode, and
-//     where it refuses GetFileType), each a round trip
+//   artDerEingabe(), artDerAusgabe(): what they are (HandleartAus of
+//     GetConsoleMode and GetFileType), each a round trip
 // None of them interrupts or asks to wait.
 template <class Systemaufrufe>
 struct Windows {

@@ -8,12 +8,12 @@
 namespace einUndAusgabe::quellen {
 namespace {
 
-// Two 32-bit numbers from the operating system's source; should there be
-// none, the clock gives at least a seed that differs from run to run.
+// From the operating system's source; should there be none, the clock
+// gives at least a seed that differs from run to run.
 std::uint64_t saatVomSystem() {
   try {
     std::random_device quelle;
-    return (static_cast<std::uint64_t>(quelle()) << 32) ^ quelle();
+    return SaatAus(quelle);
   } catch (...) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }

@@ -24,6 +24,16 @@ class Splitmix64 {
   std::uint64_t zustand;
 };
 
+// A seed of all 64 bits from two draws of a source of 32-bit numbers (as
+// std::random_device gives them): the first its upper half, the second its
+// lower.
+template <class Quelle>
+std::uint64_t SaatAus(Quelle& quelle) {
+  const std::uint64_t oben = static_cast<std::uint32_t>(quelle());
+  const std::uint64_t unten = static_cast<std::uint32_t>(quelle());
+  return (oben << 32) | unten;
+}
+
 // The next number of the process's generator.
 std::uint64_t NaechsteZufallszahl();
 

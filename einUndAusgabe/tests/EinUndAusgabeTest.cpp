@@ -12,7 +12,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <sys/socket.h>
@@ -166,6 +168,54 @@ TEST(EinUndAusgabe, LeseBooleanInJederSchreibung) {
   const EinUndAusgabe io = New();
   for (unsigned maske = 0; maske < 16; ++maske) EXPECT_TRUE(io.LeseBoolean()) << "case mix " << maske;
   for (const std::string& wort : falsch) EXPECT_FALSE(io.LeseBoolean()) << wort;
+}
+
+// Each reading gives what the conversion of its line, as LeseString gives
+// it, gives: the value and EingabeGueltig, also for the lines that the line
+// rules change (a carriage return before the line feed, a line too long and
+// its rest, a last line without a line feed) and at the end of input. A
+// conversion reads nothing: EingabeZuEnde stays as the reading left it.
+TEST(EinUndAusgabe, JedesLesenWandeltSeineZeile) {
+  const std::string eingabe = "5\r\n-0x1f\r\n\r\ntrue\r\nTRUE\n1e39\n" + std::string(70'000, '7') + "\n0x1p-2";
+  const EinUndAusgabe io = New();
+  // Fed by a thread of its own, as the input is more than the pipe holds.
+  const auto fuettere = [&](Umleitung& umleitung) { return std::thread([&] { umleitung.Fuettere(eingabe); }); };
+  std::vector<std::string> zeilen;
+  {
+    Umleitung umleitung(STDIN_FILENO);
+    std::thread fuetterer = fuettere(umleitung);
+    do {
+      zeilen.push_back(io.LeseString());
+    } while (!io.EingabeZuEnde());
+    fuetterer.join();
+  }
+  // Nine lines, the too long one as two, and the empty text at the end.
+  ASSERT_EQ(zeilen.size(), 10U);
+
+  const auto vergleiche = [&](auto lesen, auto wandeln) {
+    Umleitung umleitung(STDIN_FILENO);
+    std::thread fuetterer = fuettere(umleitung);
+    for (const std::string& zeile : zeilen) {
+      SCOPED_TRACE("line \"" + zeile.substr(0, 12) + "\"");
+      const auto gelesen = lesen();
+      const bool gelesenGueltig = io.EingabeGueltig();
+      const bool zuEnde = io.EingabeZuEnde();
+      const auto gewandelt = wandeln(zeile);
+      if constexpr (std::is_floating_point_v<decltype(gelesen)>) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(gelesen)),
+                  std::bit_cast<std::uint64_t>(static_cast<double>(gewandelt)));
+      } else {
+        EXPECT_EQ(gelesen, gewandelt);
+      }
+      EXPECT_EQ(io.EingabeGueltig(), gelesenGueltig);
+      EXPECT_EQ(io.EingabeZuEnde(), zuEnde);
+    }
+    fuetterer.join();
+  };
+  vergleiche([&] { return io.LeseDouble(); }, [&](const std::string& zeile) { return io.WandleDouble(zeile); });
+  vergleiche([&] { return io.LeseFloat(); }, [&](const std::string& zeile) { return io.WandleFloat(zeile); });
+  vergleiche([&] { return io.LeseInteger(); }, [&](const std::string& zeile) { return io.WandleInteger(zeile); });
+  vergleiche([&] { return io.LeseBoolean(); }, [&](const std::string& zeile) { return io.WandleBoolean(zeile); });
 }
 
 // EingabeZuEnde tells of the reading before it: the loop that reads first

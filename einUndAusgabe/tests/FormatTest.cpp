@@ -19,6 +19,7 @@
 
 #include "Formatierer.h"
 #include "Formatreferenz.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -361,6 +362,67 @@ TEST(Format, TexteZaehlenZeichen) {
     }
   }
   EXPECT_GT(verglichen, 300u);
+}
+
+// Each edge of Unicode's table of well-formed sequences (3-7), a byte inside
+// it and one outside, with the characters that the text counts, worked out by
+// hand: a sequence is one character, and so is each byte that starts none
+// there. Counted by the one rule (Utf8.h) and seen in the width (%-Ns, %Ns)
+// and the precision (%.1s) of the formatted text.
+TEST(Format, ZeichenAnDenGrenzenDerUtf8Bereiche) {
+  const struct {
+    const char* bytes;
+    std::size_t zeichen;
+    std::size_t erstesZeichen;  // bytes of the first character
+  } faelle[] = {
+      {"\x7f", 1, 1},
+      {"\x80", 1, 1},                 // a lone continuation byte
+      {"\xbf", 1, 1},
+      {"\xc0\x80", 2, 1},             // overlong
+      {"\xc1\xbf", 2, 1},             // overlong
+      {"\xc2\x80", 1, 2},             // U+0080
+      {"\xc2\x80\x80", 2, 2},         // a continuation byte after a whole character
+      {"\xc2\x7f", 2, 1},             // second byte below its range
+      {"\xc2\xc0", 2, 1},             // and above it
+      {"\xdf\xbf", 1, 2},             // U+07FF
+      {"\xd0\xbf", 1, 2},             // Cyrillic pe
+      {"25\xc2\xb0" "C", 4, 1},       // 25 degrees Celsius
+      {"\xc3\x41", 2, 1},             // a lead byte before ASCII
+      {"\xc4" "rger", 5, 1},           // Latin-1, not UTF-8
+      {"\xe0\xa0\x80", 1, 3},         // U+0800
+      {"\xe0\x9f\x80", 3, 1},         // overlong
+      {"\xe0\xb8\x81", 1, 3},         // Thai ko kai
+      {"\xe1\x80\x80", 1, 3},         // U+1000
+      {"\xe1\x80\xc0", 3, 1},         // third byte beyond its range
+      {"\xe1\x80", 2, 1},             // cut short
+      {"\xec\xbf\xbf", 1, 3},         // U+CFFF
+      {"\xed\x9f\xbf", 1, 3},         // U+D7FF
+      {"\xed\xa0\x80", 3, 1},         // a surrogate
+      {"\xee\x80\x80", 1, 3},         // U+E000
+      {"\xef\xbf\xbf", 1, 3},         // U+FFFF
+      {"\xf0\x90\x80\x80", 1, 4},     // U+10000
+      {"\xf0\x8f\xbf\xbf", 4, 1},     // overlong
+      {"\xf0\x9f\x98", 3, 1},         // cut short
+      {"\xf1\x80\x80\x80", 1, 4},     // U+40000
+      {"\xf3\xbf\xbf\xbf", 1, 4},     // U+FFFFF
+      {"\xf4\x80\x80\x80", 1, 4},     // U+100000
+      {"\xf4\x8f\xbf\xbf", 1, 4},     // U+10FFFF
+      {"\xf4\x90\x80\x80", 4, 1},     // beyond U+10FFFF
+      {"\xf5\x80\x80\x80", 4, 1},
+      {"\xff", 1, 1},
+  };
+  for (const auto& fall : faelle) {
+    const std::string text = fall.bytes;
+    std::size_t gezaehlt = 0;
+    for (std::size_t stelle = 0; stelle < text.size(); ++gezaehlt) {
+      stelle += einUndAusgabe::quellen::Utf8Zeichenlaenge(std::string_view(text).substr(stelle));
+    }
+    EXPECT_EQ(gezaehlt, fall.zeichen) << text;
+    EXPECT_EQ(einUndAusgabe::quellen::Utf8Zeichenlaenge(text), fall.erstesZeichen) << text;
+    EXPECT_EQ(formatiert("%-" + std::to_string(fall.zeichen + 2) + "s|", text), text + "  |") << text;
+    EXPECT_EQ(formatiert("%" + std::to_string(fall.zeichen + 1) + "s|", text), " " + text + "|") << text;
+    EXPECT_EQ(formatiert("%.1s|", text), text.substr(0, fall.erstesZeichen) + "|") << text;
+  }
 }
 
 // * takes the width or precision from the value before the converted one,

@@ -3,7 +3,8 @@
 // written shows as its characters in UTF-16, typed UTF-16 arrives as UTF-8,
 // whole characters across calls, U+FFFD for what is no UTF-8, Ctrl-Z, the
 // console's calls taking less than asked or failing, a console that
-// GetConsoleMode refuses, and what a handle is asked once. The expected UTF-16
+// GetConsoleMode refuses, what a handle is by what Windows says of it, and
+// that each handle is asked once. The expected UTF-16
 // comes from the compiler's own u"" literals, or for random text from
 // encoders written here from the definitions of UTF-8 and UTF-16.
 
@@ -29,15 +30,30 @@ using namespace einUndAusgabe::quellen;
 
 namespace {
 
+// GetFileType's types of a file on disk and of a pipe (FILE_TYPE_DISK,
+// FILE_TYPE_PIPE), and of none (FILE_TYPE_UNKNOWN); a character device,
+// console or NUL, is kanal::kWindowsZeichentyp.
+constexpr unsigned long kDateityp = 1;
+constexpr unsigned long kPipetyp = 3;
+constexpr unsigned long kUnbekannterTyp = 0;
+
+// A standard handle as Windows tells of it: its number, whether
+// GetConsoleMode takes it, and the type GetFileType gives.
+struct Handle {
+  std::uintptr_t nummer;
+  bool konsolenmodus = true;
+  unsigned long dateityp = kanal::kWindowsZeichentyp;
+};
+
 // A console: what is written lands on its screen; each read hands out the
 // next prepared piece of typed units (at most as many as asked for, the rest
 // at the next read, as a console keeps the rest of its line); a write takes
 // at most jeSchreiben units. Calls fail with the given errors. Standard
-// output may be another handle (ausgabe), of another kind (ausgabeart): what
-// GetConsoleMode and GetFileType tell of it, and whether WriteConsoleW takes
-// it (a console opened for writing alone is a character device that
-// GetConsoleMode refuses and WriteConsoleW takes; NUL refuses both and takes
-// bytes, as a file does).
+// input and output may be other handles, of other kinds; standard input, a
+// file or pipe, then gives the bytes of datei, and standard output keeps
+// what it takes as bytes, unless WriteConsoleW takes it (a console opened
+// for writing alone is a character device that GetConsoleMode refuses and
+// WriteConsoleW takes; NUL refuses both and takes bytes, as a file does).
 struct Konsolenkernel {
   std::u16string bildschirm;
   std::string bytes;
@@ -49,23 +65,30 @@ struct Konsolenkernel {
   std::size_t schreibaufrufe = 0;
   std::size_t leseaufrufe = 0;
   unsigned long fehler = 0;
-  std::uintptr_t ausgabe = 1;
-  kanal::Handleart ausgabeart = kanal::Handleart::Konsole;
+  Handle eingabe{2};
+  Handle ausgabe{1};
+  std::string datei;
   bool nimmtEinheiten = true;
   std::size_t eingabefragen = 0;
   std::size_t ausgabefragen = 0;
 
-  std::uintptr_t eingabeHandle() const { return 2; }
-  std::uintptr_t ausgabeHandle() const { return ausgabe; }
+  std::uintptr_t eingabeHandle() const { return eingabe.nummer; }
+  std::uintptr_t ausgabeHandle() const { return ausgabe.nummer; }
   kanal::Handleart artDerEingabe() {
     ++eingabefragen;
-    return kanal::Handleart::Konsole;
+    return kanal::HandleartAus(eingabe.konsolenmodus, eingabe.dateityp);
   }
   kanal::Handleart artDerAusgabe() {
     ++ausgabefragen;
-    return ausgabeart;
+    return kanal::HandleartAus(ausgabe.konsolenmodus, ausgabe.dateityp);
   }
-  bool lies(char*, unsigned long, unsigned long&) { return keinHandle(); }
+  bool lies(char* ziel, unsigned long anzahl, unsigned long& gelesen) {
+    if (eingabe.konsolenmodus) return keinHandle();
+    gelesen = static_cast<unsigned long>(std::min<std::size_t>(anzahl, datei.size()));
+    std::copy_n(datei.begin(), gelesen, ziel);
+    datei.erase(0, gelesen);
+    return true;
+  }
   bool schreibe(const char* text, unsigned long anzahl, unsigned long& geschrieben) {
     if (nimmtEinheiten) return keinHandle();
     bytes.append(text, anzahl);
@@ -78,6 +101,10 @@ struct Konsolenkernel {
   }
   bool liesKonsole(char16_t* ziel, unsigned long anzahl, unsigned long& gelesen) {
     gelesen = 0;
+    if (!eingabe.konsolenmodus) {
+      ADD_FAILURE() << "ReadConsoleW on a file";
+      return false;
+    }
     if (leseaufrufe < lesefehler.size() && lesefehler[leseaufrufe] != 0) {
       fehler = lesefehler[leseaufrufe++];
       return false;
@@ -416,13 +443,15 @@ TEST(WindowsKonsole, GroessterLesevorgang) {
 TEST(WindowsKonsole, ZeichengeraetOhneKonsolenmodus) {
   const struct {
     const char* name;
-    kanal::Handleart art;
+    bool konsolenmodus;
+    unsigned long dateityp;
     bool nimmtEinheiten;
   } geraete[] = {
-      {"a console", kanal::Handleart::Konsole, true},
-      {"a console opened for writing alone", kanal::Handleart::Zeichengeraet, true},
-      {"NUL", kanal::Handleart::Zeichengeraet, false},
-      {"a file", kanal::Handleart::Bytes, false},
+      {"a console", true, kanal::kWindowsZeichentyp, true},
+      {"a console opened for writing alone", false, kanal::kWindowsZeichentyp, true},
+      {"NUL", false, kanal::kWindowsZeichentyp, false},
+      {"a file", false, kDateityp, false},
+      {"a pipe", false, kPipetyp, false},
   };
   const struct {
     std::vector<std::string> texte;
@@ -435,7 +464,7 @@ TEST(WindowsKonsole, ZeichengeraetOhneKonsolenmodus) {
   for (const auto& geraet : geraete) {
     for (const auto& fall : faelle) {
       Konsole konsole;
-      konsole.kernel.ausgabeart = geraet.art;
+      konsole.kernel.ausgabe = {1, geraet.konsolenmodus, geraet.dateityp};
       konsole.kernel.nimmtEinheiten = geraet.nimmtEinheiten;
       std::string alles;
       for (const std::string& text : fall.texte) {
@@ -454,9 +483,32 @@ TEST(WindowsKonsole, ZeichengeraetOhneKonsolenmodus) {
   }
 }
 
+// What a handle is, from GetConsoleMode and GetFileType: what GetConsoleMode
+// takes is a console, whatever its type; a character device that it refuses
+// may be one (opened for writing alone) or NUL; anything else gives bytes.
+TEST(WindowsKonsole, HandleartAusDenAntwortenVonWindows) {
+  const struct {
+    bool konsolenmodus;
+    unsigned long dateityp;
+    kanal::Handleart art;
+  } faelle[] = {
+      {true, kanal::kWindowsZeichentyp, kanal::Handleart::Konsole},
+      {true, kUnbekannterTyp, kanal::Handleart::Konsole},
+      {false, kanal::kWindowsZeichentyp, kanal::Handleart::Zeichengeraet},
+      {false, kDateityp, kanal::Handleart::Bytes},
+      {false, kPipetyp, kanal::Handleart::Bytes},
+      {false, kUnbekannterTyp, kanal::Handleart::Bytes},
+      {false, 0x8000, kanal::Handleart::Bytes},  // FILE_TYPE_REMOTE
+  };
+  for (const auto& fall : faelle) {
+    EXPECT_EQ(kanal::HandleartAus(fall.konsolenmodus, fall.dateityp), fall.art)
+        << fall.konsolenmodus << " " << fall.dateityp;
+  }
+}
+
 // Asking what a handle is costs a round trip to the console host: each
 // standard handle is asked once, however many writes and reads follow, and
-// a handle that takes the place of the last is asked anew.
+// a handle that takes the place of the last is asked anew, on either side.
 TEST(WindowsKonsole, JederHandleEinmalGefragt) {
   Konsole konsole;
   for (int i = 0; i < 1'000; ++i) konsole.gibAus("Zeile\n");
@@ -470,13 +522,21 @@ TEST(WindowsKonsole, JederHandleEinmalGefragt) {
   EXPECT_EQ(konsole.kernel.bildschirm.size(), 1'001u * 6);
 
   // Output now goes to a file, through another handle.
-  konsole.kernel.ausgabe = 9;
-  konsole.kernel.ausgabeart = kanal::Handleart::Bytes;
+  konsole.kernel.ausgabe = {9, false, kDateityp};
   konsole.kernel.nimmtEinheiten = false;
   konsole.gibAus("Datei\n");
   konsole.gibAus("Datei\n");
   EXPECT_EQ(konsole.kernel.ausgabefragen, 2u);
   EXPECT_EQ(konsole.kernel.bytes, "Datei\nDatei\n");
+
+  // Input now comes from a file (SetStdHandle), every line of it.
+  konsole.kernel.eingabe = {7, false, kDateityp};
+  konsole.kernel.datei = "3\n4\n";
+  EXPECT_EQ(leser.LiesZeile(), "3");
+  EXPECT_EQ(leser.LiesZeile(), "4");
+  leser.LiesZeile();
+  EXPECT_TRUE(leser.ZuEnde());
+  EXPECT_EQ(konsole.kernel.eingabefragen, 2u);
 }
 
 }  // namespace

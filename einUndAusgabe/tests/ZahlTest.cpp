@@ -151,6 +151,26 @@ TEST(Zahl, LangeHexadezimaleUnterlaufenZuNull) {
   });
 }
 
+// Long decimals at the ends of the range, which the rounding weighs by the
+// count of their digits: below half the smallest subnormal a zero of their
+// sign, and valid (1.11...e-324 lies below 2.47e-324 for double, 1.11...e-46
+// below 7.0e-46 for float); just beyond the largest double, a failure.
+TEST(Zahl, LangeDezimaleAmRandDesBereichs) {
+  const std::string einsen = "1." + std::string(340, '1');
+  pruefeFaelle({
+      {einsen + "e-324", 0.0},
+      {"-" + einsen + "e-324", -0.0},
+      {"1.8" + std::string(400, '1') + "e308", kScheitert},
+  });
+  const std::string kurz = "1." + std::string(60, '1') + "e-46";
+  const auto alsFloat = ZahlAusText<float>(kurz);
+  ASSERT_TRUE(alsFloat) << kurz;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(*alsFloat), 0u) << kurz;
+  const auto negativ = ZahlAusText<float>("-" + kurz);
+  ASSERT_TRUE(negativ) << kurz;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(*negativ), std::bit_cast<std::uint32_t>(-0.0f)) << kurz;
+}
+
 TEST(Zahl, LangeHexadezimaleSubnormaleRundenGenau) {
   const auto aus = [](std::uint64_t bits) { return std::bit_cast<double>(bits); };
   pruefeFaelle({

@@ -326,9 +326,11 @@ bool cBibliothekIrrtBei(long double wert, const std::string& kuerzeste, const st
 }
 
 // Where std::to_chars writes long doubles whole, it is the reference for the
-// digits that the streams find where it does not: over random values and
-// over the powers of two, where the values below lie twice as close as those
-// above. The search takes the C library's conversions on trust.
+// digits that the streams find where it does not: over random values, over
+// the powers of two, where the values below lie twice as close as those
+// above, and over the values just below the powers of ten, whose text of
+// nines that misses carries past its first digit. The search takes the C
+// library's conversions on trust.
 TEST(Zahltext, LongDoublePerStromWieToChars) {
   if (!toCharsSchreibtLongDoubleGanz()) GTEST_SKIP() << "std::to_chars writes long double as a double here";
   std::vector<long double> werte = zufallsLongDoubles(static_cast<std::size_t>(Zufallsfaelle(5'000)));
@@ -336,6 +338,10 @@ TEST(Zahltext, LongDoublePerStromWieToChars) {
   for (int exponent = std::numeric_limits<long double>::min_exponent - std::numeric_limits<long double>::digits;
        exponent < std::numeric_limits<long double>::max_exponent; exponent += schritt) {
     werte.push_back(std::ldexp(1.0L, exponent));
+  }
+  for (int exponent = std::numeric_limits<long double>::min_exponent10;
+       exponent <= std::numeric_limits<long double>::max_exponent10; exponent += schritt) {
+    werte.push_back(std::nextafter(liesLang("1e" + std::to_string(exponent)), 0.0L));
   }
   for (const long double wert : werte) {
     char puffer[kZahltextLaenge];

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <limits>
 #include <map>
 #include <vector>
@@ -92,6 +94,27 @@ TEST(Zufall, GleichverteiltNachChiQuadrat) {
 // reference implementation gives them.
 constexpr std::uint64_t kSplitmixAusNull[] = {0xe220a8397b1dcdaf, 0x6e789e6aa1b965f4, 0x06c45d188009454f,
                                               0xf88bb8a8724c81ec, 0x1b39896a51a8749b};
+
+// The seed from the system's source is two of its draws, all 64 bits of
+// them, played here: the first is the seed's upper half, the second its lower.
+TEST(Zufall, SaatAusZweiZuegen) {
+  const struct {
+    std::uint32_t erster;
+    std::uint32_t zweiter;
+    std::uint64_t saat;
+  } faelle[] = {
+      {0x89ab'cdef, 0x0123'4567, 0x89ab'cdef'0123'4567},
+      {0xffff'ffff, 0, 0xffff'ffff'0000'0000},
+      {0, 0xffff'ffff, 0x0000'0000'ffff'ffff},
+      {0x8000'0000, 1, 0x8000'0000'0000'0001},
+  };
+  for (const auto& fall : faelle) {
+    std::size_t zuege = 0;
+    auto quelle = [&] { return zuege++ == 0 ? fall.erster : fall.zweiter; };
+    EXPECT_EQ(SaatAus(quelle), fall.saat) << std::hex << fall.erster << " " << fall.zweiter;
+    EXPECT_EQ(zuege, 2u);
+  }
+}
 
 TEST(Zufall, Splitmix64WieVeroeffentlicht) {
   Splitmix64 erzeuger(0);

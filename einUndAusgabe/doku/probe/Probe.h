@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Probe: a header in the style of the public ones.
 // Größe, a backslash \n and a minus -1.
+// Every character with an escape: ä ö ü Ä Ö Ü ß é € – — … „ “ ” ‘ ’ ×.
+// Brackets and semicolons: [a, b]; [0] and a[i].
 //
 // A list:
 // - first item, which goes on

@@ -1,23 +1,48 @@
 # SPDX-License-Identifier: MIT
-# The English manual page as built: an entry for every operation that its
-# synopsis lists, and for New(), so that no declaration of the headers is
+# The English manual page as built: every public operation of the class
+# EinUndAusgabe in its header, and no other, in the page's synopsis, and an
+# entry for each and for New(), so that no declaration of the headers is
 # lost on the way, however their comments are written.
-#   cmake -DSEITE=<built page> -P Vollstaendig.cmake
+#   cmake -DSEITE=<built page> -DKOPF=<EinUndAusgabe.h> -P Vollstaendig.cmake
+cmake_minimum_required(VERSION 3.25)
 file(READ "${SEITE}" seite)
-string(REGEX MATCH "\n[.]SH SYNOPSIS\n.*\n[.]EE\n" uebersicht "${seite}")
-string(REGEX MATCHALL "io[.][A-Za-z]+[(]" aufrufe "${uebersicht}")
-list(LENGTH aufrufe anzahl)
-if(anzahl LESS 12)
-  message(FATAL_ERROR "the synopsis lists ${anzahl} operations, not the 12 of the class")
+file(READ "${KOPF}" kopf)
+# The class's public part: from its brace to its end or its first private part.
+string(REGEX MATCH "\nclass EinUndAusgabe {\n(.*)" klasse "${kopf}")
+string(REGEX REPLACE "\n};\n.*$" "" klasse "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n (private|protected):.*$" "" klasse "${klasse}")
+string(REGEX MATCHALL "\n  [^ /\n][^\n(]* [A-Z][A-Za-z0-9]*[(]" deklarationen "\n${klasse}")
+set(operationen)
+foreach(deklaration ${deklarationen})
+  string(REGEX MATCH "([A-Za-z0-9]+)[(]$" name "${deklaration}")
+  list(APPEND operationen "${CMAKE_MATCH_1}")
+endforeach()
+if(NOT operationen)
+  message(FATAL_ERROR "no public operation found in the class EinUndAusgabe of ${KOPF}")
 endif()
+
+string(REGEX MATCH "\n[.]SH SYNOPSIS\n.*\n[.]EE\n" uebersicht "${seite}")
+string(REGEX MATCHALL "io[.][A-Za-z0-9]+[(]" aufrufe "${uebersicht}")
+string(REGEX REPLACE "io[.]([A-Za-z0-9]+)[(]" "\\1" aufrufe "${aufrufe}")
 set(fehlend)
-foreach(aufruf ${aufrufe} "io.New(")
-  string(REGEX REPLACE "^io[.]" "" name "${aufruf}")
-  string(FIND "${seite}" ".B \"${name}" stelle)
+foreach(name ${operationen})
+  if(NOT name IN_LIST aufrufe)
+    list(APPEND fehlend "the synopsis: ${name}")
+  endif()
+endforeach()
+foreach(name ${aufrufe})
+  if(NOT name IN_LIST operationen)
+    list(APPEND fehlend "the header: ${name}")
+  endif()
+endforeach()
+foreach(name ${operationen} New)
+  string(FIND "${seite}" ".B \"${name}(" stelle)
   if(stelle EQUAL -1)
-    list(APPEND fehlend "${name})")
+    list(APPEND fehlend "an entry: ${name}")
   endif()
 endforeach()
 if(fehlend)
-  message(FATAL_ERROR "no entry in the page for: ${fehlend}")
+  message(FATAL_ERROR "operations of the class are missing in ${fehlend}")
 endif()
+list(LENGTH operationen anzahl)
+message(STATUS "${anzahl} operations in synopsis and entries")
