@@ -120,54 +120,54 @@ namespace einUndAusgabe {
 // A format that is checked only when the program runs, for a text that the
 // compiler cannot see.
 struct Laufzeitformat {
-  std::string_view text;
+  std::string_view text_;
 };
 
 // The format of a call with values of the types Werte, checked by the
 // compiler where it is written in the call, and digested there into its
 // plan.
-template <class... Werte>
+template <class... WertTypen>
 class Format {
  public:
   // The literal up to its first zero byte, as C reads a format.
-  template <std::size_t laenge>
-  consteval Format(const char (&literal)[laenge])
-      : text(literal, intern::lesen::NaechstesZeichen({literal, laenge}, 0, '\0')) {
-    const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
-    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
-    if (befund.problem) static_cast<void>(befund.problem.melde(befund.nummer));
+  template <std::size_t laenge_>
+  consteval Format(const char (&literal_)[laenge_])
+      : text_(literal_, intern::formatlesen::NaechstesZeichen({literal_, laenge_}, 0, '\0')) {
+    const intern::Wertart arten_[] = {intern::WertartVon<WertTypen>()..., intern::Wertart::kUnpassend};
+    const intern::Formatbefund befund_ = intern::PruefeFormat<sizeof...(WertTypen)>(text_, arten_, &plan_);
+    if (befund_.problem_) static_cast<void>(befund_.problem_.melde_(befund_.nummer_));
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
   // the compiler; everything else stops here with a message saying so.
-  template <class Text>
-    requires(!std::is_array_v<Text> && !std::is_same_v<Text, Laufzeitformat>)
-  Format(const Text&) {
-    static_assert(!sizeof(Text),
+  template <class TextTyp>
+    requires(!std::is_array_v<TextTyp> && !std::is_same_v<TextTyp, Laufzeitformat>)
+  Format(const TextTyp&) {
+    static_assert(!sizeof(TextTyp),
                   "Nur ein Format in Anfuehrungszeichen prueft der Compiler; ein Format, das erst zur Laufzeit "
                   "feststeht, geht als einUndAusgabe::Laufzeitformat{text} hinein (only a literal format is checked "
                   "at compile time; pass any other as einUndAusgabe::Laufzeitformat{text})");
   }
 
-  Format(Laufzeitformat laufzeitformat) : text(laufzeitformat.text) {
-    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Aufzaehlungsklasse) && ...),
+  Format(Laufzeitformat laufzeitformat_) : text_(laufzeitformat_.text_) {
+    static_assert(((intern::WertartVon<WertTypen>() != intern::Wertart::kAufzaehlungsklasse) && ...),
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
-    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Unpassend) && ...),
+    static_assert(((intern::WertartVon<WertTypen>() != intern::Wertart::kUnpassend) && ...),
                   "FormatiertAusgeben nimmt Zahlen, Wahrheitswerte, Texte und Zeiger (FormatiertAusgeben takes "
                   "numbers, truth values, texts and pointers)");
   }
 
-  std::string_view text;
+  std::string_view text_;
   // Without a plan (a Laufzeitformat, or a literal that does not fit one),
   // the format is read when the call runs.
-  intern::Formatplan<sizeof...(Werte)> plan{};
+  intern::Formatplan<sizeof...(WertTypen)> plan_{};
 };
 
 // The types of the values decide the format's type; the format itself takes
 // no part in working them out.
-template <class... Werte>
-using FormatFuer = Format<std::type_identity_t<Werte>...>;
+template <class... WertTypen>
+using FormatFuer = Format<std::type_identity_t<WertTypen>...>;
 
 }  // namespace einUndAusgabe
 

@@ -21,9 +21,9 @@
 
 // The array holds the function's name, so that g++ names it too.
 #define EINUNDAUSGABE_FORMATFEHLER(name) \
-  constexpr const char* name(std::size_t nummer) { \
+  constexpr const char* name(std::size_t nummer_) { \
     const char name[1] = {};                      \
-    return name[nummer] == 0 ? #name : nullptr;   \
+    return name[nummer_] == 0 ? #name : nullptr;   \
   }
 
 namespace einUndAusgabe::Formatfehler {

@@ -28,43 +28,43 @@ inline constexpr std::size_t kGroessteWertzahl = 100;
 // must take it.
 class Wertfolge {
  public:
-  constexpr Wertfolge(const Wertart* folge, std::size_t zahl) : arten(folge), anzahl(zahl) {}
+  constexpr Wertfolge(const Wertart* folge_, std::size_t zahl_) : arten_(folge_), anzahl_(zahl_) {}
 
-  constexpr Formatproblem Nimm(const Umwandlung& umwandlung) {
-    for (unsigned char sterne = umwandlung.sterne; sterne != 0; sterne &= static_cast<unsigned char>(sterne - 1)) {
-      if (naechster == anzahl) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
-      if ((kSternartig & Bit(arten[naechster++])) == 0) return Formatfehler::Stern_nimmt_eine_ganze_Zahl_Umwandlung_Nummer;
+  constexpr Formatproblem NimmWert(const Formatumwandlung& umwandlung_) {
+    for (unsigned char sterne_ = umwandlung_.sterne_; sterne_ != 0; sterne_ &= static_cast<unsigned char>(sterne_ - 1)) {
+      if (naechster_ == anzahl_) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
+      if ((kSternartig & WertartBit(arten_[naechster_++])) == 0) return Formatfehler::Stern_nimmt_eine_ganze_Zahl_Umwandlung_Nummer;
     }
-    if (naechster == anzahl) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
-    const Wertart art = arten[naechster++];
-    const unsigned nimmt = kUmwandlungen[umwandlung.zeile].werte;
-    if ((nimmt & Bit(art)) != 0) return {};
-    if (art == Wertart::Text && nimmt == kZeigerartig) {
+    if (naechster_ == anzahl_) return Formatfehler::mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer;
+    const Wertart art_ = arten_[naechster_++];
+    const unsigned nimmt_ = kUmwandlungen[umwandlung_.zeile_].werte_;
+    if ((nimmt_ & WertartBit(art_)) != 0) return {};
+    if (art_ == Wertart::kText && nimmt_ == kZeigerartig) {
       return Formatfehler::Text_als_Zeiger_erst_mit_static_cast_const_void_Umwandlung_Nummer;
     }
-    if ((Bit(art) & kGleitkommaartig) != 0 && nimmt == kGanzzahlig && umwandlung.weise != Schreibweise::Zeichen) {
+    if ((WertartBit(art_) & kGleitkommaartig) != 0 && nimmt_ == kGanzzahlig && umwandlung_.weise_ != Schreibweise::kZeichen) {
       return Formatfehler::Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer;
     }
     return Formatfehler::Wert_passt_nicht_zur_Umwandlung_Nummer;
   }
-  constexpr std::size_t Genommen() const { return naechster; }
+  constexpr std::size_t GenommeneWerte() const { return naechster_; }
   // The kind of the value taken last.
-  constexpr Wertart Letzte() const { return arten[naechster - 1]; }
+  constexpr Wertart LetzteArt() const { return arten_[naechster_ - 1]; }
 
  private:
-  const Wertart* arten;
-  std::size_t anzahl;
-  std::size_t naechster = 0;
+  const Wertart* arten_;
+  std::size_t anzahl_;
+  std::size_t naechster_ = 0;
 };
 
 // The way of writing a conversion of a value of that kind: %f of a float or
 // a double without flags, width and capitals, with few decimals, goes
 // straight to the fixed-point writer.
-constexpr Schreibweise SchlichteWeise(const Umwandlung& umwandlung, Wertart art) {
-  const bool schlicht = umwandlung.weise == Schreibweise::Festkomma && art == Wertart::Gleitkomma &&
-                        umwandlung.schalter == 0 && umwandlung.breite == 0 && umwandlung.sterne == 0 &&
-                        umwandlung.genauigkeit <= kSchlichteStellen;
-  return schlicht ? Schreibweise::SchlichtesFestkomma : umwandlung.weise;
+constexpr Schreibweise SchlichteWeise(const Formatumwandlung& umwandlung_, Wertart art_) {
+  const bool schlicht_ = umwandlung_.weise_ == Schreibweise::kFestkomma && art_ == Wertart::kGleitkomma &&
+                        umwandlung_.schalter_ == 0 && umwandlung_.breite_ == 0 && umwandlung_.sterne_ == 0 &&
+                        umwandlung_.genauigkeit_ <= kSchlichteStellen;
+  return schlicht_ ? Schreibweise::kSchlichtesFestkomma : umwandlung_.weise_;
 }
 
 // One place of a plan, in one word: a piece of the format's own text, the
@@ -72,43 +72,43 @@ constexpr Schreibweise SchlichteWeise(const Umwandlung& umwandlung, Wertart art)
 // come after the piece before the next place's piece: the conversion's own
 // text, or the second sign of a "%%" whose first ends the piece. Its fields,
 // from the lowest bit up, each as wide as its largest value needs.
-class Platz {
+class Planplatz {
  public:
-  constexpr Platz() = default;
-  constexpr Platz(std::size_t stueck, std::size_t sprung, const Umwandlung& umwandlung, bool letzter)
-      : wort(static_cast<std::uint64_t>(umwandlung.weise) | std::uint64_t{letzter} << kLetzterAb |
-             std::uint64_t{umwandlung.sterne} << kSterneAb | std::uint64_t{umwandlung.schalter} << kSchalterAb |
-             static_cast<std::uint64_t>(umwandlung.breite) << kBreiteAb |
-             static_cast<std::uint64_t>(umwandlung.genauigkeit + 1) << kGenauigkeitAb |
-             std::uint64_t{sprung} << kSprungAb | std::uint64_t{stueck} << kStueckAb) {}
+  constexpr Planplatz() = default;
+  constexpr Planplatz(std::size_t stueck_, std::size_t sprung_, const Formatumwandlung& umwandlung_, bool letzter_)
+      : wort_(static_cast<std::uint64_t>(umwandlung_.weise_) | std::uint64_t{letzter_} << kLetzterAb |
+             std::uint64_t{umwandlung_.sterne_} << kSterneAb | std::uint64_t{umwandlung_.schalter_} << kSchalterAb |
+             static_cast<std::uint64_t>(umwandlung_.breite_) << kBreiteAb |
+             static_cast<std::uint64_t>(umwandlung_.genauigkeit_ + 1) << kGenauigkeitAb |
+             std::uint64_t{sprung_} << kSprungAb | std::uint64_t{stueck_} << kStueckAb) {}
 
   // What a plan holds that the compiler could not make: its format is read
   // when the call runs.
-  static constexpr Platz Unverdaut() { return Platz(~std::uint64_t{0}); }
-  constexpr bool IstUnverdaut() const { return wort == ~std::uint64_t{0}; }
+  static constexpr Planplatz KeinPlan() { return Planplatz(~std::uint64_t{0}); }
+  constexpr bool IstKeinPlan() const { return wort_ == ~std::uint64_t{0}; }
 
-  constexpr std::size_t Stueck() const { return static_cast<std::size_t>(wort >> kStueckAb); }
-  constexpr std::size_t Sprung() const { return feld(kSprungAb, kSprungBits); }
-  constexpr bool Letzter() const { return feld(kLetzterAb, 1) != 0; }
-  constexpr Schreibweise Weise() const { return static_cast<Schreibweise>(feld(0, kSchreibweiseBits)); }
-  constexpr std::size_t Breite() const { return feld(kBreiteAb, kFormatzahlBits); }
+  constexpr std::size_t Stuecklaenge() const { return static_cast<std::size_t>(wort_ >> kStueckAb); }
+  constexpr std::size_t Sprunglaenge() const { return feld_(kSprungAb, kSprungBits); }
+  constexpr bool IstLetzter() const { return feld_(kLetzterAb, 1) != 0; }
+  constexpr Schreibweise Umwandlungsweise() const { return static_cast<Schreibweise>(feld_(0, kSchreibweiseBits)); }
+  constexpr std::size_t Umwandlungsbreite() const { return feld_(kBreiteAb, kFormatzahlBits); }
   // The precision, -1 for none.
-  constexpr int Genauigkeit() const { return static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1; }
-  constexpr unsigned Sterne() const { return static_cast<unsigned>(feld(kSterneAb, kSterneBits)); }
-  constexpr unsigned Schalter() const { return static_cast<unsigned>(feld(kSchalterAb, kSchalterBits)); }
+  constexpr int Umwandlungsgenauigkeit() const { return static_cast<int>(feld_(kGenauigkeitAb, kFormatzahlBits)) - 1; }
+  constexpr unsigned Umwandlungssterne() const { return static_cast<unsigned>(feld_(kSterneAb, kSterneBits)); }
+  constexpr unsigned Umwandlungsschalter() const { return static_cast<unsigned>(feld_(kSchalterAb, kSchalterBits)); }
   // The precision, 6 where none is given: what %f writes.
-  constexpr int Stellen() const {
-    const auto genauigkeit = static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1;
-    return genauigkeit < 0 ? 6 : genauigkeit;
+  constexpr int Nachkommastellen() const {
+    const auto genauigkeit_ = static_cast<int>(feld_(kGenauigkeitAb, kFormatzahlBits)) - 1;
+    return genauigkeit_ < 0 ? 6 : genauigkeit_;
   }
-  constexpr Umwandlung AlsUmwandlung() const {
-    Umwandlung erg;
-    erg.weise = Weise();
-    erg.sterne = static_cast<unsigned char>(feld(kSterneAb, kSterneBits));
-    erg.schalter = static_cast<unsigned char>(feld(kSchalterAb, kSchalterBits));
-    erg.breite = static_cast<std::int16_t>(feld(kBreiteAb, kFormatzahlBits));
-    erg.genauigkeit = static_cast<std::int16_t>(static_cast<int>(feld(kGenauigkeitAb, kFormatzahlBits)) - 1);
-    return erg;
+  constexpr Formatumwandlung AlsUmwandlung() const {
+    Formatumwandlung erg_;
+    erg_.weise_ = Umwandlungsweise();
+    erg_.sterne_ = static_cast<unsigned char>(feld_(kSterneAb, kSterneBits));
+    erg_.schalter_ = static_cast<unsigned char>(feld_(kSchalterAb, kSchalterBits));
+    erg_.breite_ = static_cast<std::int16_t>(feld_(kBreiteAb, kFormatzahlBits));
+    erg_.genauigkeit_ = static_cast<std::int16_t>(static_cast<int>(feld_(kGenauigkeitAb, kFormatzahlBits)) - 1);
+    return erg_;
   }
 
   // What fits: the longest piece and the longest text of a conversion.
@@ -116,9 +116,9 @@ class Platz {
   static constexpr std::size_t kLaengsterSprung = (std::size_t{1} << 8) - 1;
 
  private:
-  explicit constexpr Platz(std::uint64_t bits) : wort(bits) {}
-  constexpr std::size_t feld(unsigned ab, unsigned bits) const {
-    return static_cast<std::size_t>((wort >> ab) & ((std::uint64_t{1} << bits) - 1));
+  explicit constexpr Planplatz(std::uint64_t bits_) : wort_(bits_) {}
+  constexpr std::size_t feld_(unsigned ab_, unsigned bits_) const {
+    return static_cast<std::size_t>((wort_ >> ab_) & ((std::uint64_t{1} << bits_) - 1));
   }
 
   static constexpr unsigned kLetzterAb = kSchreibweiseBits;
@@ -137,7 +137,7 @@ class Platz {
                 (kBreiteVomWert | kGenauigkeitVomWert) < (1u << kSterneBits) &&
                 kGroessteFormatzahl + 1 < (1 << kFormatzahlBits));
 
-  std::uint64_t wort = 0;
+  std::uint64_t wort_ = 0;
 };
 
 // Room in a plan for this many "%%" beyond one per conversion: a line of
@@ -152,13 +152,13 @@ inline constexpr std::size_t kProzentzeichenImPlan = 4;
 // does not fit it, it holds Platz::Unverdaut.
 template <std::size_t wertzahl>
 struct Formatplan {
-  Platz plaetze[wertzahl + 1 + kProzentzeichenImPlan] = {Platz::Unverdaut()};
-  constexpr bool Verdaut() const { return !plaetze[0].IstUnverdaut(); }
+  Planplatz plaetze_[wertzahl + 1 + kProzentzeichenImPlan] = {Planplatz::KeinPlan()};
+  constexpr bool IstVerdaut() const { return !plaetze_[0].IstKeinPlan(); }
   // The places it fills, up to the last.
   constexpr std::size_t Platzzahl() const {
-    std::size_t erg = 0;
-    while (Verdaut() && !plaetze[erg++].Letzter()) {}
-    return erg;
+    std::size_t erg_ = 0;
+    while (IstVerdaut() && !plaetze_[erg_++].IstLetzter()) {}
+    return erg_;
   }
 };
 
@@ -166,73 +166,73 @@ struct Formatplan {
 // where that place's piece starts in the format.
 template <std::size_t wertzahl>
 struct Formatplaner {
-  std::string_view format;
-  Wertfolge werte;
-  Formatplan<wertzahl> plan{};
-  std::size_t platzzahl = 0;
-  std::size_t anfang = 0;
-  std::size_t laenge = 0;
-  Umwandlung offen{};  // the conversion of the place being filled
-  bool passt = true;
+  std::string_view format_;
+  Wertfolge werte_;
+  Formatplan<wertzahl> plan_{};
+  std::size_t platzzahl_ = 0;
+  std::size_t anfang_ = 0;
+  std::size_t laenge_ = 0;
+  Formatumwandlung offen_{};  // the conversion of the place being filled
+  bool passt_ = true;
 
-  constexpr void text(std::string_view stueck) {
-    if (!passt) return;
-    const auto stelle = static_cast<std::size_t>(stueck.data() - format.data());
-    if (offen.weise != Schreibweise::Keine || stelle != anfang + laenge) neuerPlatz(stelle);
-    laenge += stueck.size();
+  constexpr void NimmText(std::string_view stueck_) {
+    if (!passt_) return;
+    const auto stelle_ = static_cast<std::size_t>(stueck_.data() - format_.data());
+    if (offen_.weise_ != Schreibweise::kKeine || stelle_ != anfang_ + laenge_) neuerPlatz(stelle_);
+    laenge_ += stueck_.size();
   }
-  constexpr Formatproblem umwandlung(const Umwandlung& gelesen, std::string_view zeichen) {
-    const Formatproblem problem = werte.Nimm(gelesen);
-    if (problem || !passt) return problem;
-    if (offen.weise != Schreibweise::Keine) neuerPlatz(static_cast<std::size_t>(zeichen.data() - format.data()));
-    offen = gelesen;
-    offen.weise = SchlichteWeise(gelesen, werte.Letzte());
+  constexpr Formatproblem NimmUmwandlung(const Formatumwandlung& gelesen_, std::string_view zeichen_) {
+    const Formatproblem problem_ = werte_.NimmWert(gelesen_);
+    if (problem_ || !passt_) return problem_;
+    if (offen_.weise_ != Schreibweise::kKeine) neuerPlatz(static_cast<std::size_t>(zeichen_.data() - format_.data()));
+    offen_ = gelesen_;
+    offen_.weise_ = SchlichteWeise(gelesen_, werte_.LetzteArt());
     return {};
   }
   // The plan, once the walk has gone through the whole format.
-  constexpr void schliesse() {
-    neuerPlatz(format.size(), true);
-    if (!passt) plan = {};
+  constexpr void schliessePlan() {
+    neuerPlatz(format_.size(), true);
+    if (!passt_) plan_ = {};
   }
 
  private:
   // Closes the place being filled, whose sprung reaches to the next piece at
   // stelle, and begins that one.
-  constexpr void neuerPlatz(std::size_t stelle, bool letzter = false) {
-    const std::size_t sprung = stelle - (anfang + laenge);
-    if (platzzahl == sizeof plan.plaetze / sizeof plan.plaetze[0] || laenge > Platz::kLaengstesStueck ||
-        sprung > Platz::kLaengsterSprung) {
-      passt = false;
+  constexpr void neuerPlatz(std::size_t stelle_, bool letzter_ = false) {
+    const std::size_t sprung_ = stelle_ - (anfang_ + laenge_);
+    if (platzzahl_ == sizeof plan_.plaetze_ / sizeof plan_.plaetze_[0] || laenge_ > Planplatz::kLaengstesStueck ||
+        sprung_ > Planplatz::kLaengsterSprung) {
+      passt_ = false;
     } else {
-      plan.plaetze[platzzahl++] = Platz(laenge, sprung, offen, letzter);
+      plan_.plaetze_[platzzahl_++] = Planplatz(laenge_, sprung_, offen_, letzter_);
     }
-    anfang = stelle;
-    laenge = 0;
-    offen = {};
+    anfang_ = stelle_;
+    laenge_ = 0;
+    offen_ = {};
   }
 };
 
 // Checks the format against the kinds of its values; with a plan, notes it
 // there when the format fits.
 template <std::size_t wertzahl>
-constexpr Formatbefund PruefeFormat(std::string_view format, const Wertart (&arten)[wertzahl + 1],
-                                    Formatplan<wertzahl>* plan = nullptr) {
+constexpr Formatbefund PruefeFormat(std::string_view format_, const Wertart (&arten_)[wertzahl + 1],
+                                    Formatplan<wertzahl>* plan_ = nullptr) {
   if (wertzahl > kGroessteWertzahl) return {Formatfehler::mehr_Werte_als_ein_Aufruf_nimmt_ab_Wert_Nummer, kGroessteWertzahl + 1};
-  for (std::size_t wert = 0; wert < wertzahl; ++wert) {
-    if (arten[wert] == Wertart::Unpassend) return {Formatfehler::Wert_laesst_sich_nicht_formatieren_Wert_Nummer, wert + 1};
-    if (arten[wert] == Wertart::Aufzaehlungsklasse) {
-      return {Formatfehler::enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer, wert + 1};
+  for (std::size_t wert_ = 0; wert_ < wertzahl; ++wert_) {
+    if (arten_[wert_] == Wertart::kUnpassend) return {Formatfehler::Wert_laesst_sich_nicht_formatieren_Wert_Nummer, wert_ + 1};
+    if (arten_[wert_] == Wertart::kAufzaehlungsklasse) {
+      return {Formatfehler::enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer, wert_ + 1};
     }
   }
-  Formatplaner<wertzahl> planer{format, Wertfolge(arten, wertzahl)};
-  const Formatbefund befund = GeheDurchFormat(format, planer);
-  if (befund.problem) return befund;
-  if (planer.werte.Genommen() != wertzahl) {
-    return {Formatfehler::weniger_Umwandlungen_als_Werte_ab_Wert_Nummer, planer.werte.Genommen() + 1};
+  Formatplaner<wertzahl> planer_{format_, Wertfolge(arten_, wertzahl)};
+  const Formatbefund befund_ = GeheDurchFormat(format_, planer_);
+  if (befund_.problem_) return befund_;
+  if (planer_.werte_.GenommeneWerte() != wertzahl) {
+    return {Formatfehler::weniger_Umwandlungen_als_Werte_ab_Wert_Nummer, planer_.werte_.GenommeneWerte() + 1};
   }
-  if (plan != nullptr) {
-    planer.schliesse();
-    *plan = planer.plan;
+  if (plan_ != nullptr) {
+    planer_.schliessePlan();
+    *plan_ = planer_.plan_;
   }
   return {};
 }

@@ -34,7 +34,7 @@ using intern::Formatproblem;
 using intern::Formatwert;
 using intern::kGroessteFormatzahl;
 using intern::Schreibweise;
-using intern::Umwandlung;
+using intern::Formatumwandlung;
 using intern::Wertart;
 namespace Formatfehler = einUndAusgabe::Formatfehler;
 
@@ -50,7 +50,7 @@ static_assert(kZahlraum<double> >= 22 + 2);
 template <class Zahl>
 constexpr std::size_t kZiffernraum = kZahlraum<Zahl> + kGroessteFormatzahl;
 
-constexpr bool hat(Umwandlung umwandlung, unsigned char schalter) { return (umwandlung.schalter & schalter) != 0; }
+constexpr bool hat(Formatumwandlung umwandlung, unsigned char schalter) { return (umwandlung.schalter_ & schalter) != 0; }
 
 char* kopiere(char* ziel, std::string_view text) {
   Ausgabetext::kopiere(ziel, text.data(), text.size());
@@ -66,10 +66,10 @@ char* fuelle(char* ziel, char zeichen, std::size_t anzahl) {
 // then zeros where they are asked for and allowed, then the digits; or
 // blanks before or after all of it. The width counts characters; zeichen is
 // how many the digits are, where they are not all ASCII.
-char* setzeZusammen(char* ziel, Umwandlung umwandlung, std::string_view vorne, std::string_view ziffern,
+char* setzeZusammen(char* ziel, Formatumwandlung umwandlung, std::string_view vorne, std::string_view ziffern,
                     bool nullenErlaubt, std::size_t zeichen = std::string_view::npos) {
   const std::size_t laenge = vorne.size() + (zeichen == std::string_view::npos ? ziffern.size() : zeichen);
-  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  const auto breite = static_cast<std::size_t>(umwandlung.breite_);
   if (breite <= laenge) return kopiere(kopiere(ziel, vorne), ziffern);
   const std::size_t fehlend = breite - laenge;
   if (hat(umwandlung, intern::kLinks)) return fuelle(kopiere(kopiere(ziel, vorne), ziffern), ' ', fehlend);
@@ -80,7 +80,7 @@ char* setzeZusammen(char* ziel, Umwandlung umwandlung, std::string_view vorne, s
   return kopiere(ziel, ziffern);
 }
 
-void inGross(char* anfang, char* ende) { std::transform(anfang, ende, anfang, intern::Gross); }
+void inGross(char* anfang, char* ende) { std::transform(anfang, ende, anfang, intern::Grossbuchstabe); }
 
 // The digits of an integer: decimal ones by std::to_chars' own way of them.
 char* ziffernVon(char* anfang, char* ende, std::uint64_t betrag, int basis) {
@@ -92,12 +92,12 @@ char* ziffernVon(char* anfang, char* ende, std::uint64_t betrag, int basis) {
 // width, read without a sign, as printf does with a negative int. # puts
 // in front, for o, a zero that counts as a digit, for x and X 0x and 0X
 // before nonzero values.
-char* schreibeGanzzahl(char* ziel, Umwandlung umwandlung, const Formatwert& wert, int basis, bool mitVorzeichen) {
-  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
-  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
+char* schreibeGanzzahl(char* ziel, Formatumwandlung umwandlung, const Formatwert& wert, int basis, bool mitVorzeichen) {
+  const std::uint64_t maske = wert.bits_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits_) - 1;
+  const bool negativ = mitVorzeichen && wert.vorzeichen_ && (wert.ganz_ >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz_ : mitVorzeichen ? wert.ganz_ : wert.ganz_ & maske;
   const bool gross = hat(umwandlung, intern::kGross);
-  if ((umwandlung.schalter & ~intern::kGross) == 0 && umwandlung.breite == 0 && umwandlung.genauigkeit < 0) [[likely]] {
+  if ((umwandlung.schalter_ & ~intern::kGross) == 0 && umwandlung.breite_ == 0 && umwandlung.genauigkeit_ < 0) [[likely]] {
     if (negativ) *ziel++ = '-';
     char* const ende = ziffernVon(ziel, ziel + kZahlraum<double>, betrag, basis);
     if (gross) inGross(ziel, ende);
@@ -109,8 +109,8 @@ char* schreibeGanzzahl(char* ziel, Umwandlung umwandlung, const Formatwert& wert
   char* ende = ziffernVon(anfang, puffer + sizeof puffer, betrag, basis);
   if (gross) inGross(anfang, ende);
   char* erste = anfang;
-  if (umwandlung.genauigkeit == 0 && betrag == 0) ende = erste;  // no digit at all
-  while (ende - erste < umwandlung.genauigkeit) *--erste = '0';
+  if (umwandlung.genauigkeit_ == 0 && betrag == 0) ende = erste;  // no digit at all
+  while (ende - erste < umwandlung.genauigkeit_) *--erste = '0';
   std::string_view vorne;
   if (negativ) {
     vorne = "-";
@@ -124,7 +124,7 @@ char* schreibeGanzzahl(char* ziel, Umwandlung umwandlung, const Formatwert& wert
     vorne = gross ? "0X" : "0x";
   }
   return setzeZusammen(ziel, umwandlung, vorne, {erste, static_cast<std::size_t>(ende - erste)},
-                       umwandlung.genauigkeit < 0);
+                       umwandlung.genauigkeit_ < 0);
 }
 
 // The text cut after at most hoechstens characters, and how many it holds.
@@ -150,12 +150,12 @@ Zeichenzahl zaehle(std::string_view text, std::size_t hoechstens) {
   return erg;
 }
 
-char* schreibeTextwert(char* ziel, Umwandlung umwandlung, std::string_view wert) {
-  if (umwandlung.breite == 0 && umwandlung.genauigkeit < 0) return kopiere(ziel, wert);
+char* schreibeTextwert(char* ziel, Formatumwandlung umwandlung, std::string_view wert) {
+  if (umwandlung.breite_ == 0 && umwandlung.genauigkeit_ < 0) return kopiere(ziel, wert);
   const std::size_t hoechstens =
-      umwandlung.genauigkeit < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit);
+      umwandlung.genauigkeit_ < 0 ? std::string_view::npos : static_cast<std::size_t>(umwandlung.genauigkeit_);
   const Zeichenzahl teil = zaehle(wert, hoechstens);
-  const auto breite = static_cast<std::size_t>(umwandlung.breite);
+  const auto breite = static_cast<std::size_t>(umwandlung.breite_);
   const std::size_t fehlend = breite > teil.zeichen ? breite - teil.zeichen : 0;
   if (hat(umwandlung, intern::kLinks)) return fuelle(kopiere(ziel, wert.substr(0, teil.bytes)), ' ', fehlend);
   return kopiere(fuelle(ziel, ' ', fehlend), wert.substr(0, teil.bytes));
@@ -164,20 +164,20 @@ char* schreibeTextwert(char* ziel, Umwandlung umwandlung, std::string_view wert)
 // The text form of a value that is no text, as Ausgeben writes it.
 std::string_view alsText(const Formatwert& wert, char (&puffer)[kZahltextLaenge]) {
   const auto gib = [&puffer](char* ende) { return std::string_view(puffer, static_cast<std::size_t>(ende - puffer)); };
-  switch (wert.art) {
-    case Wertart::Wahrheitswert: return wert.ganz != 0 ? "true" : "false";
-    case Wertart::Zeichen: puffer[0] = static_cast<char>(wert.ganz & 0xff); return {puffer, 1};
-    case Wertart::Ganzzahl:
-      if (wert.vorzeichen) return gib(SchreibeZahl(puffer, static_cast<long long>(wert.ganz)));
-      return gib(SchreibeZahl(puffer, static_cast<unsigned long long>(wert.ganz)));
-    case Wertart::Gleitkomma:
-      if (wert.bits == 32) return gib(SchreibeZahl(puffer, static_cast<float>(wert.zahl)));
-      return gib(SchreibeZahl(puffer, wert.zahl));
-    case Wertart::LangGleitkomma: return gib(SchreibeZahl(puffer, *wert.langzahl));
-    case Wertart::Text: return wert.AlsText();
-    case Wertart::Zeiger:
-    case Wertart::Aufzaehlungsklasse:
-    case Wertart::Unpassend: break;  // refused by the check
+  switch (wert.art_) {
+    case Wertart::kWahrheitswert: return wert.ganz_ != 0 ? "true" : "false";
+    case Wertart::kZeichen: puffer[0] = static_cast<char>(wert.ganz_ & 0xff); return {puffer, 1};
+    case Wertart::kGanzzahl:
+      if (wert.vorzeichen_) return gib(SchreibeZahl(puffer, static_cast<long long>(wert.ganz_)));
+      return gib(SchreibeZahl(puffer, static_cast<unsigned long long>(wert.ganz_)));
+    case Wertart::kGleitkomma:
+      if (wert.bits_ == 32) return gib(SchreibeZahl(puffer, static_cast<float>(wert.zahl_)));
+      return gib(SchreibeZahl(puffer, wert.zahl_));
+    case Wertart::kLangGleitkomma: return gib(SchreibeZahl(puffer, *wert.langzahl_));
+    case Wertart::kText: return wert.AlsText();
+    case Wertart::kZeiger:
+    case Wertart::kAufzaehlungsklasse:
+    case Wertart::kUnpassend: break;  // refused by the check
   }
   return {};
 }
@@ -189,7 +189,7 @@ struct Ganzbetrag {
   std::uint64_t wert;
 };
 
-int genauigkeitOder6(Umwandlung umwandlung) { return umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit; }
+int genauigkeitOder6(Formatumwandlung umwandlung) { return umwandlung.genauigkeit_ < 0 ? 6 : umwandlung.genauigkeit_; }
 
 // The digits with that many decimals.
 char* schreibeFest(char* anfang, char* ende, double betrag, int stellen) {
@@ -305,8 +305,8 @@ char* schreibeHex(char* anfang, char* ende, Ganzbetrag betrag, int stellen) {
 // when written with p significant digits, then without trailing zeros
 // unless # keeps them.
 template <class Zahl>
-char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, Umwandlung umwandlung) {
-  const int p = umwandlung.genauigkeit < 0 ? 6 : umwandlung.genauigkeit == 0 ? 1 : umwandlung.genauigkeit;
+char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, Formatumwandlung umwandlung) {
+  const int p = umwandlung.genauigkeit_ < 0 ? 6 : umwandlung.genauigkeit_ == 0 ? 1 : umwandlung.genauigkeit_;
   char* schluss = schreibeWissenschaftlich(anfang, ende, betrag, p - 1);
   const char* e = std::find(anfang, schluss, 'e');
   int exponent = 0;
@@ -333,8 +333,8 @@ char* schreibeAllgemein(char* anfang, char* ende, Zahl betrag, Umwandlung umwand
 // A finite value that is not negative, by its way of writing, with its sign
 // and prefix, # and capitals, at its width.
 template <class Zahl>
-char* schreibeBetrag(char* ziel, Umwandlung umwandlung, bool negativ, Zahl betrag) {
-  const bool hex = umwandlung.weise == Schreibweise::HexGleitkomma;
+char* schreibeBetrag(char* ziel, Formatumwandlung umwandlung, bool negativ, Zahl betrag) {
+  const bool hex = umwandlung.weise_ == Schreibweise::kHexGleitkomma;
   const bool gross = hat(umwandlung, intern::kGross);
   char vorne[4] = {};
   char* vorneEnde = vorne;
@@ -351,10 +351,10 @@ char* schreibeBetrag(char* ziel, Umwandlung umwandlung, bool negativ, Zahl betra
   char* const anfang = puffer;
   char* const ende = puffer + sizeof puffer - 1;
   char* schluss = nullptr;
-  switch (umwandlung.weise) {
-    case Schreibweise::Exponent: schluss = schreibeWissenschaftlich(anfang, ende, betrag, genauigkeitOder6(umwandlung)); break;
-    case Schreibweise::Allgemein: schluss = schreibeAllgemein(anfang, ende, betrag, umwandlung); break;
-    case Schreibweise::HexGleitkomma: schluss = schreibeHex(anfang, ende, betrag, umwandlung.genauigkeit); break;
+  switch (umwandlung.weise_) {
+    case Schreibweise::kExponent: schluss = schreibeWissenschaftlich(anfang, ende, betrag, genauigkeitOder6(umwandlung)); break;
+    case Schreibweise::kAllgemein: schluss = schreibeAllgemein(anfang, ende, betrag, umwandlung); break;
+    case Schreibweise::kHexGleitkomma: schluss = schreibeHex(anfang, ende, betrag, umwandlung.genauigkeit_); break;
     default: schluss = schreibeFest(anfang, ende, betrag, genauigkeitOder6(umwandlung)); break;
   }
   // # keeps the point even where no digit follows it.
@@ -370,7 +370,7 @@ char* schreibeBetrag(char* ziel, Umwandlung umwandlung, bool negativ, Zahl betra
 }
 
 template <class Zahl>
-char* schreibeGleitkommawert(char* ziel, Umwandlung umwandlung, Zahl wert) {
+char* schreibeGleitkommawert(char* ziel, Formatumwandlung umwandlung, Zahl wert) {
   if (std::isfinite(wert)) return schreibeBetrag(ziel, umwandlung, std::signbit(wert), std::fabs(wert));
   const bool gross = hat(umwandlung, intern::kGross);
   const std::string_view wort = std::isnan(wert) ? (gross ? "NAN" : "nan") : (gross ? "INF" : "inf");
@@ -383,20 +383,20 @@ char* schreibeGleitkommawert(char* ziel, Umwandlung umwandlung, Zahl wert) {
 
 // A value by f, F, e, E, g, G, a or A: a double, a long double, or a whole
 // number, which a double holds exactly up to 2^53.
-char* schreibeGleitkomma(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
-  if (wert.art == Wertart::LangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl);
-  if (wert.art != Wertart::Ganzzahl) return schreibeGleitkommawert(ziel, umwandlung, wert.zahl);
+char* schreibeGleitkomma(char* ziel, Formatumwandlung umwandlung, const Formatwert& wert) {
+  if (wert.art_ == Wertart::kLangGleitkomma) return schreibeGleitkommawert(ziel, umwandlung, *wert.langzahl_);
+  if (wert.art_ != Wertart::kGanzzahl) return schreibeGleitkommawert(ziel, umwandlung, wert.zahl_);
   constexpr std::uint64_t kGenauBis = std::uint64_t{1} << std::numeric_limits<double>::digits;
-  const bool negativ = wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : wert.ganz;
+  const bool negativ = wert.vorzeichen_ && (wert.ganz_ >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz_ : wert.ganz_;
   if (betrag <= kGenauBis) return schreibeBetrag(ziel, umwandlung, negativ, static_cast<double>(betrag));
   return schreibeBetrag(ziel, umwandlung, negativ, Ganzbetrag{betrag});
 }
 
 // The pointer's bits in hexadecimal, as std::format writes a pointer.
-char* schreibeZeiger(char* ziel, Umwandlung umwandlung, const Formatwert& wert) {
+char* schreibeZeiger(char* ziel, Formatumwandlung umwandlung, const Formatwert& wert) {
   char ziffern[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
-  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger);
+  const auto bits = reinterpret_cast<std::uintptr_t>(wert.zeiger_);
   char* const ende = std::to_chars(ziffern + 2, ziffern + sizeof ziffern, bits, 16).ptr;
   return setzeZusammen(ziel, umwandlung, {}, {ziffern, static_cast<std::size_t>(ende - ziffern)}, false);
 }
@@ -412,15 +412,15 @@ constexpr auto kAlleBytes = [] {
 // room for its longest text; and that longest text, for the conversion and
 // the value: each writer's longest beside it.
 struct Schreibart {
-  char* (*schreibe)(char* ziel, intern::Platz platz, const Formatwert& wert);
-  std::size_t (*laengste)(intern::Platz platz, const Formatwert& wert);
+  char* (*schreibe)(char* ziel, intern::Planplatz platz, const Formatwert& wert);
+  std::size_t (*laengste)(intern::Planplatz platz, const Formatwert& wert);
 };
 
 // An integer's digits within the precision's zeros, or a number's digits
 // beyond its decimals, each after its sign or prefix, within the width.
-std::size_t zahlraum(intern::Platz platz, const Formatwert& wert) {
-  return platz.Breite() + static_cast<std::size_t>(platz.Genauigkeit() + 1) +
-         (wert.art == Wertart::LangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
+std::size_t zahlraum(intern::Planplatz platz, const Formatwert& wert) {
+  return platz.Umwandlungsbreite() + static_cast<std::size_t>(platz.Umwandlungsgenauigkeit() + 1) +
+         (wert.art_ == Wertart::kLangGleitkomma ? kZahlraum<long double> : kZahlraum<double>);
 }
 
 // How many digits the integer has in the base.
@@ -443,17 +443,17 @@ std::size_t ziffernzahl(std::uint64_t betrag) {
 // its own and a precision: the common case, written at once; every other
 // by schreibeGanzzahl.
 template <int basis, bool mitVorzeichen>
-char* schreibeGanz(char* ziel, intern::Platz platz, const Formatwert& wert) {
+char* schreibeGanz(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
   constexpr unsigned kSchlicht = intern::kLinks | intern::kNullen | intern::kGross;
-  const unsigned schalter = platz.Schalter();
-  if ((schalter & ~kSchlicht) != 0 || platz.Genauigkeit() >= 0) [[unlikely]] {
+  const unsigned schalter = platz.Umwandlungsschalter();
+  if ((schalter & ~kSchlicht) != 0 || platz.Umwandlungsgenauigkeit() >= 0) [[unlikely]] {
     return schreibeGanzzahl(ziel, platz.AlsUmwandlung(), wert, basis, mitVorzeichen);
   }
-  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
-  const bool negativ = mitVorzeichen && wert.vorzeichen && (wert.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - wert.ganz : mitVorzeichen ? wert.ganz : wert.ganz & maske;
+  const std::uint64_t maske = wert.bits_ >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits_) - 1;
+  const bool negativ = mitVorzeichen && wert.vorzeichen_ && (wert.ganz_ >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - wert.ganz_ : mitVorzeichen ? wert.ganz_ : wert.ganz_ & maske;
   const std::size_t laenge = (negativ ? 1 : 0) + ziffernzahl<basis>(betrag);
-  const std::size_t breite = platz.Breite();
+  const std::size_t breite = platz.Umwandlungsbreite();
   const std::size_t fehlend = breite > laenge ? breite - laenge : 0;
   const bool links = (schalter & intern::kLinks) != 0;
   const bool nullen = !links && (schalter & intern::kNullen) != 0;
@@ -465,77 +465,77 @@ char* schreibeGanz(char* ziel, intern::Platz platz, const Formatwert& wert) {
   return links ? fuelle(ende, ' ', fehlend) : ende;
 }
 
-char* schreibeZeichen(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  return setzeZusammen(ziel, platz.AlsUmwandlung(), {}, {&kAlleBytes[wert.ganz & 0xff], 1}, false);
+char* schreibeZeichen(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
+  return setzeZusammen(ziel, platz.AlsUmwandlung(), {}, {&kAlleBytes[wert.ganz_ & 0xff], 1}, false);
 }
 // One byte within the width.
-std::size_t zeichenraum(intern::Platz platz, const Formatwert&) { return platz.Breite() + 1; }
+std::size_t zeichenraum(intern::Planplatz platz, const Formatwert&) { return platz.Umwandlungsbreite() + 1; }
 
 // The text form of a value that is no text, within the width.
-EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeAlsText(char* ziel, intern::Platz platz, const Formatwert& wert) {
+EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeAlsText(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
   char puffer[kZahltextLaenge];
   return schreibeTextwert(ziel, platz.AlsUmwandlung(), alsText(wert, puffer));
 }
 
 // The text, or the text form of a value that is no text, within the width.
-char* schreibeText(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  if (wert.art != Wertart::Text) [[unlikely]] return schreibeAlsText(ziel, platz, wert);
+char* schreibeText(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
+  if (wert.art_ != Wertart::kText) [[unlikely]] return schreibeAlsText(ziel, platz, wert);
   return schreibeTextwert(ziel, platz.AlsUmwandlung(), wert.AlsText());
 }
-std::size_t textraum(intern::Platz platz, const Formatwert& wert) {
-  return platz.Breite() + (wert.art == Wertart::Text ? wert.text.laenge : kZahltextLaenge);
+std::size_t textraum(intern::Planplatz platz, const Formatwert& wert) {
+  return platz.Umwandlungsbreite() + (wert.art_ == Wertart::kText ? wert.text_.laenge_ : kZahltextLaenge);
 }
 
-char* schreibeZeigerwert(char* ziel, intern::Platz platz, const Formatwert& wert) {
+char* schreibeZeigerwert(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
   return schreibeZeiger(ziel, platz.AlsUmwandlung(), wert);
 }
 // 0x and the hexadecimal digits of an address, within the width.
-std::size_t zeigerraum(intern::Platz platz, const Formatwert&) { return platz.Breite() + 2 + 2 * sizeof(std::uintptr_t); }
+std::size_t zeigerraum(intern::Planplatz platz, const Formatwert&) { return platz.Umwandlungsbreite() + 2 + 2 * sizeof(std::uintptr_t); }
 
-char* schreibeSchlicht(char* ziel, intern::Platz platz, const Formatwert& wert) {
-  return SchreibeFestkommazahl(ziel, wert.zahl, platz.Stellen());
+char* schreibeSchlicht(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
+  return SchreibeFestkommazahl(ziel, wert.zahl_, platz.Nachkommastellen());
 }
 // A sign, the integer digits of the largest double, a point and the decimals.
-std::size_t schlichtraum(intern::Platz, const Formatwert&) { return kFestkommaLaenge; }
+std::size_t schlichtraum(intern::Planplatz, const Formatwert&) { return kFestkommaLaenge; }
 static_assert(intern::kSchlichteStellen <= kFestkommaGanzzahligBis && kFestkommaLaenge >= 1 + DBL_MAX_10_EXP + 1 + 1 + 6);
 
 // %f of a double with a width and the flags that pad or sign it, and few
 // decimals: the fixed-point writer's digits, put together at once; every
 // other floating conversion by schreibeGleitkomma.
-char* schreibeGleitkommazahl(char* ziel, intern::Platz platz, const Formatwert& wert) {
+char* schreibeGleitkommazahl(char* ziel, intern::Planplatz platz, const Formatwert& wert) {
   constexpr unsigned kSchlicht = intern::kLinks | intern::kNullen | intern::kPlus | intern::kLeer;
-  const unsigned schalter = platz.Schalter();
-  if (platz.Weise() != Schreibweise::Festkomma || wert.art != Wertart::Gleitkomma || (schalter & ~kSchlicht) != 0 ||
-      platz.Genauigkeit() > intern::kSchlichteStellen || !std::isfinite(wert.zahl)) [[unlikely]] {
+  const unsigned schalter = platz.Umwandlungsschalter();
+  if (platz.Umwandlungsweise() != Schreibweise::kFestkomma || wert.art_ != Wertart::kGleitkomma || (schalter & ~kSchlicht) != 0 ||
+      platz.Umwandlungsgenauigkeit() > intern::kSchlichteStellen || !std::isfinite(wert.zahl_)) [[unlikely]] {
     return schreibeGleitkomma(ziel, platz.AlsUmwandlung(), wert);
   }
   char ziffern[kFestkommaLaenge];
-  const char* const ende = SchreibeFestkommazahl(ziffern, std::fabs(wert.zahl), platz.Stellen());
-  const std::string_view vorne = std::signbit(wert.zahl)             ? "-"
+  const char* const ende = SchreibeFestkommazahl(ziffern, std::fabs(wert.zahl_), platz.Nachkommastellen());
+  const std::string_view vorne = std::signbit(wert.zahl_)             ? "-"
                                  : (schalter & intern::kPlus) != 0 ? "+"
                                  : (schalter & intern::kLeer) != 0 ? " "
                                                                      : "";
   return setzeZusammen(ziel, platz.AlsUmwandlung(), vorne, {ziffern, static_cast<std::size_t>(ende - ziffern)}, true);
 }
 
-char* schreibeNichts(char* ziel, intern::Platz, const Formatwert&) { return ziel; }
-std::size_t keinRaum(intern::Platz, const Formatwert&) { return 0; }
+char* schreibeNichts(char* ziel, intern::Planplatz, const Formatwert&) { return ziel; }
+std::size_t keinRaum(intern::Planplatz, const Formatwert&) { return 0; }
 
 constexpr Schreibart SchreibartFuer(Schreibweise weise) {
   switch (weise) {
-    case Schreibweise::Keine: return {schreibeNichts, keinRaum};
-    case Schreibweise::MitVorzeichen: return {schreibeGanz<10, true>, zahlraum};
-    case Schreibweise::Dezimal: return {schreibeGanz<10, false>, zahlraum};
-    case Schreibweise::Oktal: return {schreibeGanz<8, false>, zahlraum};
-    case Schreibweise::Hexadezimal: return {schreibeGanz<16, false>, zahlraum};
-    case Schreibweise::Zeichen: return {schreibeZeichen, zeichenraum};
-    case Schreibweise::Text: return {schreibeText, textraum};
-    case Schreibweise::Zeiger: return {schreibeZeigerwert, zeigerraum};
-    case Schreibweise::SchlichtesFestkomma: return {schreibeSchlicht, schlichtraum};
-    case Schreibweise::Festkomma:
-    case Schreibweise::Exponent:
-    case Schreibweise::Allgemein:
-    case Schreibweise::HexGleitkomma: return {schreibeGleitkommazahl, zahlraum};
+    case Schreibweise::kKeine: return {schreibeNichts, keinRaum};
+    case Schreibweise::kMitVorzeichen: return {schreibeGanz<10, true>, zahlraum};
+    case Schreibweise::kDezimal: return {schreibeGanz<10, false>, zahlraum};
+    case Schreibweise::kOktal: return {schreibeGanz<8, false>, zahlraum};
+    case Schreibweise::kHexadezimal: return {schreibeGanz<16, false>, zahlraum};
+    case Schreibweise::kZeichen: return {schreibeZeichen, zeichenraum};
+    case Schreibweise::kText: return {schreibeText, textraum};
+    case Schreibweise::kZeiger: return {schreibeZeigerwert, zeigerraum};
+    case Schreibweise::kSchlichtesFestkomma: return {schreibeSchlicht, schlichtraum};
+    case Schreibweise::kFestkomma:
+    case Schreibweise::kExponent:
+    case Schreibweise::kAllgemein:
+    case Schreibweise::kHexGleitkomma: return {schreibeGleitkommazahl, zahlraum};
   }
   return {};
 }
@@ -544,29 +544,29 @@ constexpr Schreibart SchreibartFuer(Schreibweise weise) {
 // case for every way (-Wswitch), and none of them is left without a row.
 constexpr auto kSchreibarten = [] {
   std::array<Schreibart, std::size_t{1} << intern::kSchreibweiseBits> erg{};
-  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::HexGleitkomma); ++weise) {
+  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::kHexGleitkomma); ++weise) {
     erg[weise] = SchreibartFuer(static_cast<Schreibweise>(weise));
   }
   return erg;
 }();
 static_assert([] {
-  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::HexGleitkomma); ++weise) {
+  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::kHexGleitkomma); ++weise) {
     if (kSchreibarten[weise].schreibe == nullptr || kSchreibarten[weise].laengste == nullptr) return false;
   }
   return true;
 }());
 
 // One conversion of the value, which fits it, at the end of text.
-void schreibeUmwandlung(Ausgabetext& text, intern::Platz platz, const Formatwert& wert) {
-  const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Weise())];
-  text.Bis(art.schreibe(text.Platz(art.laengste(platz, wert)), platz, wert));
+void schreibeUmwandlung(Ausgabetext& text, intern::Planplatz platz, const Formatwert& wert) {
+  const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Umwandlungsweise())];
+  text.Bis(art.schreibe(text.Planplatz(art.laengste(platz, wert)), platz, wert));
 }
 
 // Reads a width or precision from the next value: false if it is too large.
 bool nimmStern(const Formatwert*& wert, int& ziel) {
   const Formatwert& stern = *wert++;
-  const bool negativ = stern.vorzeichen && (stern.ganz >> 63) != 0;
-  const std::uint64_t betrag = negativ ? 0 - stern.ganz : stern.ganz;
+  const bool negativ = stern.vorzeichen_ && (stern.ganz_ >> 63) != 0;
+  const std::uint64_t betrag = negativ ? 0 - stern.ganz_ : stern.ganz_;
   if (betrag > static_cast<std::uint64_t>(kGroessteFormatzahl)) return false;
   ziel = negativ ? -static_cast<int>(betrag) : static_cast<int>(betrag);
   return true;
@@ -575,18 +575,18 @@ bool nimmStern(const Formatwert*& wert, int& ziel) {
 // A conversion with its width and precision from the values, as C takes
 // them: a negative width is the flag - and its size, a negative precision
 // none at all. The problem of one beyond the largest, or none.
-Formatproblem loeseSterneAuf(Umwandlung& umwandlung, const Formatwert*& wert) {
+Formatproblem loeseSterneAuf(Formatumwandlung& umwandlung, const Formatwert*& wert) {
   int zahl = 0;
-  if ((umwandlung.sterne & intern::kBreiteVomWert) != 0) {
+  if ((umwandlung.sterne_ & intern::kBreiteVomWert) != 0) {
     if (!nimmStern(wert, zahl)) return Formatfehler::Breite_ueber_Hoechstwert_Umwandlung_Nummer;
-    if (zahl < 0) umwandlung.schalter |= intern::kLinks;
-    umwandlung.breite = static_cast<std::int16_t>(zahl < 0 ? -zahl : zahl);
+    if (zahl < 0) umwandlung.schalter_ |= intern::kLinks;
+    umwandlung.breite_ = static_cast<std::int16_t>(zahl < 0 ? -zahl : zahl);
   }
-  if ((umwandlung.sterne & intern::kGenauigkeitVomWert) != 0) {
+  if ((umwandlung.sterne_ & intern::kGenauigkeitVomWert) != 0) {
     if (!nimmStern(wert, zahl)) return Formatfehler::Genauigkeit_ueber_Hoechstwert_Umwandlung_Nummer;
-    umwandlung.genauigkeit = static_cast<std::int16_t>(zahl < 0 ? -1 : zahl);
+    umwandlung.genauigkeit_ = static_cast<std::int16_t>(zahl < 0 ? -1 : zahl);
   }
-  umwandlung.sterne = 0;
+  umwandlung.sterne_ = 0;
   return {};
 }
 
@@ -597,19 +597,19 @@ struct Laufzeitschreiber {
   std::span<const Formatwert> werte;
   const Formatwert* naechster = werte.data();
 
-  void text(std::string_view stueck) { ziel.Anhaengen(stueck); }
-  Formatproblem umwandlung(const Umwandlung& gelesen, std::string_view) {
+  void NimmText(std::string_view stueck) { ziel.Anhaengen(stueck); }
+  Formatproblem NimmUmwandlung(const Formatumwandlung& gelesen, std::string_view) {
     // The value and the widths and precisions from values before it.
     std::array<Wertart, 3> arten{};
     const auto verfuegbar = static_cast<std::size_t>(werte.data() + werte.size() - naechster);
     const std::size_t anzahl = std::min(verfuegbar, arten.size());
-    for (std::size_t i = 0; i < anzahl; ++i) arten[i] = naechster[i].art;
+    for (std::size_t i = 0; i < anzahl; ++i) arten[i] = naechster[i].art_;
     intern::Wertfolge folge(arten.data(), anzahl);
-    if (const Formatproblem problem = folge.Nimm(gelesen)) return problem;
-    Umwandlung umwandlung = gelesen;
-    umwandlung.weise = intern::SchlichteWeise(gelesen, folge.Letzte());
+    if (const Formatproblem problem = folge.NimmWert(gelesen)) return problem;
+    Formatumwandlung umwandlung = gelesen;
+    umwandlung.weise_ = intern::SchlichteWeise(gelesen, folge.LetzteArt());
     if (const Formatproblem problem = loeseSterneAuf(umwandlung, naechster)) return problem;
-    schreibeUmwandlung(ziel, intern::Platz(0, 0, umwandlung, true), *naechster++);
+    schreibeUmwandlung(ziel, intern::Planplatz(0, 0, umwandlung, true), *naechster++);
     return {};
   }
 };
@@ -619,16 +619,16 @@ struct Laufzeitschreiber {
 Formatbefund formatiereBeimLesen(Ausgabetext& text, std::string_view format, std::span<const Formatwert> werte) {
   Laufzeitschreiber schreiber{text, werte};
   const Formatbefund befund = intern::GeheDurchFormat(format, schreiber);
-  if (befund.problem) return befund;
+  if (befund.problem_) return befund;
   const auto genommen = static_cast<std::size_t>(schreiber.naechster - werte.data());
   if (genommen != werte.size()) return {Formatfehler::weniger_Umwandlungen_als_Werte_ab_Wert_Nummer, genommen + 1};
   return {};
 }
 
 // The number of the conversion at place in the plan that begins at erster.
-std::size_t nummerBei(const intern::Platz* erster, const intern::Platz* platz) {
+std::size_t nummerBei(const intern::Planplatz* erster, const intern::Planplatz* platz) {
   std::size_t nummer = 0;
-  for (const intern::Platz* vorher = erster; vorher <= platz; ++vorher) nummer += vorher->Weise() != Schreibweise::Keine;
+  for (const intern::Planplatz* vorher = erster; vorher <= platz; ++vorher) nummer += vorher->Umwandlungsweise() != Schreibweise::kKeine;
   return nummer;
 }
 
@@ -639,52 +639,52 @@ std::size_t nummerBei(const intern::Platz* erster, const intern::Platz* platz) {
 // around it are written here at once, every other conversion by the
 // formatter's switch.
 template <class Empfaenger>
-Formatbefund formatiere(std::string_view format, const intern::Platz* plan, std::span<const Formatwert> werte,
+Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, std::span<const Formatwert> werte,
                         bool knapp, Empfaenger gib) {
   Ausgabetext text(knapp);
-  if (plan->IstUnverdaut()) {
+  if (plan->IstKeinPlan()) {
     const Formatbefund befund = formatiereBeimLesen(text, format, werte);
-    if (!befund.problem) gib(text.Text());
+    if (!befund.problem_) gib(text.Text());
     return befund;
   }
-  const intern::Platz* const erster = plan;
+  const intern::Planplatz* const erster = plan;
   const Formatwert* wert = werte.data();
   const char* quelle = format.data();
-  char* ziel = text.Platz(0);
+  char* ziel = text.Planplatz(0);
   char* grenze = text.Grenze();
   for (;; ++plan) {
-    const intern::Platz platz = *plan;
-    const std::size_t stueck = platz.Stueck();
+    const intern::Planplatz platz = *plan;
+    const std::size_t stueck = platz.Stuecklaenge();
     // Room for the piece and a plain %f after it.
     if (grenze - ziel < static_cast<std::ptrdiff_t>(stueck + kFestkommaLaenge)) [[unlikely]] {
       text.Bis(ziel);
-      ziel = text.Platz(stueck + kFestkommaLaenge);
+      ziel = text.Planplatz(stueck + kFestkommaLaenge);
       grenze = text.Grenze();
     }
     Ausgabetext::kopiere(ziel, quelle, stueck);
     ziel += stueck;
-    quelle += stueck + platz.Sprung();
-    if (platz.Weise() == Schreibweise::SchlichtesFestkomma) {
-      const int stellen = platz.Stellen();
-      ziel = stellen == 6 ? SchreibeFestkommazahl<6>(ziel, wert->zahl) : SchreibeFestkommazahl(ziel, wert->zahl, stellen);
+    quelle += stueck + platz.Sprunglaenge();
+    if (platz.Umwandlungsweise() == Schreibweise::kSchlichtesFestkomma) {
+      const int stellen = platz.Nachkommastellen();
+      ziel = stellen == 6 ? SchreibeFestkommazahl<6>(ziel, wert->zahl_) : SchreibeFestkommazahl(ziel, wert->zahl_, stellen);
       ++wert;
-    } else if (platz.Weise() != Schreibweise::Keine) {
-      intern::Platz geschrieben = platz;
-      if (platz.Sterne() != 0) [[unlikely]] {
-        Umwandlung umwandlung = platz.AlsUmwandlung();
+    } else if (platz.Umwandlungsweise() != Schreibweise::kKeine) {
+      intern::Planplatz geschrieben = platz;
+      if (platz.Umwandlungssterne() != 0) [[unlikely]] {
+        Formatumwandlung umwandlung = platz.AlsUmwandlung();
         if (const Formatproblem problem = loeseSterneAuf(umwandlung, wert)) return {problem, nummerBei(erster, plan)};
-        geschrieben = intern::Platz(0, 0, umwandlung, false);
+        geschrieben = intern::Planplatz(0, 0, umwandlung, false);
       }
-      const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Weise())];
+      const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Umwandlungsweise())];
       const std::size_t laengste = art.laengste(geschrieben, *wert);
       if (grenze - ziel < static_cast<std::ptrdiff_t>(laengste)) [[unlikely]] {
         text.Bis(ziel);
-        ziel = text.Platz(laengste);
+        ziel = text.Planplatz(laengste);
         grenze = text.Grenze();
       }
       ziel = art.schreibe(ziel, geschrieben, *wert++);
     }
-    if (platz.Letzter()) break;
+    if (platz.IstLetzter()) break;
   }
   text.Bis(ziel);
   gib(text.Text());
@@ -709,25 +709,25 @@ void Ausgabetext::wachse(std::size_t mehr) {
 }
 
 bool Formatiere(std::string& ziel, std::string_view format, std::span<const Formatwert> werte) {
-  const intern::Platz ohnePlan = intern::Platz::Unverdaut();
+  const intern::Planplatz ohnePlan = intern::Planplatz::KeinPlan();
   return FormatiereNachPlan(ziel, format, &ohnePlan, werte.data(), werte.size());
 }
 
-bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Platz* plan, const Formatwert* werte,
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Planplatz* plan, const Formatwert* werte,
                         std::size_t anzahl) {
-  return !formatiere(format, plan, {werte, anzahl}, true, [&ziel](std::string_view text) { ziel.append(text); }).problem;
+  return !formatiere(format, plan, {werte, anzahl}, true, [&ziel](std::string_view text) { ziel.append(text); }).problem_;
 }
 
 std::string LetztesFormatproblem() {
-  if (!letzterBefund.problem) return {};
-  return std::string(letzterBefund.problem.melde(0)) + " " + std::to_string(letzterBefund.nummer);
+  if (!letzterBefund.problem_) return {};
+  return std::string(letzterBefund.problem_.melde_(0)) + " " + std::to_string(letzterBefund.nummer_);
 }
 
 }  // namespace einUndAusgabe::quellen
 
 namespace einUndAusgabe::intern {
 
-void GibFormatiertAus(std::string_view format, const Platz* plan, const Formatwert* werte, std::size_t anzahl) {
+void GibFormatiertAus(std::string_view format, const Planplatz* plan, const Formatwert* werte, std::size_t anzahl) {
   quellen::letzterBefund = quellen::formatiere(format, plan, {werte, anzahl}, false, quellen::GibAus);
 }
 

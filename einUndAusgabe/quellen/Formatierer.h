@@ -27,19 +27,19 @@ class Ausgabetext {
   Ausgabetext& operator=(const Ausgabetext&) = delete;
 
   void Anhaengen(std::string_view stueck) {
-    char* const ziel = Platz(stueck.size());
+    char* const ziel = Planplatz(stueck.size());
     kopiere(ziel, stueck.data(), stueck.size());
     ende = ziel + stueck.size();
   }
   // Room for mehr more bytes behind the text, to be written there and
   // taken with Bis. Kept knapp, the room ends at the text's start, so that
   // every request grows it.
-  char* Platz(std::size_t mehr) {
+  char* Planplatz(std::size_t mehr) {
     if (grenze - ende < static_cast<std::ptrdiff_t>(mehr)) [[unlikely]] wachse(mehr);
     return ende;
   }
   void Bis(char* neuesEnde) { ende = neuesEnde; }
-  // The end of the room that the last Platz gave.
+  // The end of the room that the last Planplatz gave.
   char* Grenze() const { return grenze; }
   std::string_view Text() const { return {anfang, static_cast<std::size_t>(ende - anfang)}; }
   // A short piece of the format, in at most two moves of known size: the
@@ -97,12 +97,12 @@ std::string LetztesFormatproblem();
 // ziel, which stays as it was if the values do not fit; in a text kept
 // knapp.
 bool Formatiere(std::string& ziel, std::string_view format, std::span<const intern::Formatwert> werte);
-bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Platz* plan,
+bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Planplatz* plan,
                         const intern::Formatwert* werte, std::size_t anzahl);
 template <std::size_t wertzahl>
 bool FormatiereNachPlan(std::string& ziel, std::string_view format, const intern::Formatplan<wertzahl>& plan,
                         const intern::Formatwert* werte) {
-  return FormatiereNachPlan(ziel, format, plan.plaetze, werte, wertzahl);
+  return FormatiereNachPlan(ziel, format, plan.plaetze_, werte, wertzahl);
 }
 
 }  // namespace einUndAusgabe::quellen

@@ -377,13 +377,13 @@ TEST(EinUndAusgabe, FormatiertAusgebenOhneObjekt) {
 // for a few %% beyond one piece per conversion; with more, there is none.
 TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
   constexpr einUndAusgabe::Format<double, double, double> statistik("Minimum: %f  Maximum: %f  Schnitt: %f\n");
-  static_assert(statistik.plan.Verdaut() && statistik.plan.Platzzahl() == 4);
+  static_assert(statistik.plan_.IstVerdaut() && statistik.plan_.Platzzahl() == 4);
   constexpr einUndAusgabe::Format<int> vier("%d%% %% %% %%");
-  static_assert(vier.plan.Verdaut());
+  static_assert(vier.plan_.IstVerdaut());
   constexpr einUndAusgabe::Format<int> sechs("%d%% %% %% %% %% %%");
-  static_assert(!sechs.plan.Verdaut());
+  static_assert(!sechs.plan_.IstVerdaut());
   constexpr einUndAusgabe::Format<std::string, int, int> mitText("%s%*d");
-  static_assert(mitText.plan.Verdaut() && mitText.plan.Platzzahl() == 2);
+  static_assert(mitText.plan_.IstVerdaut() && mitText.plan_.Platzzahl() == 2);
   // A format longer than a plan can tell its pieces by is read when the call
   // runs, and writes the same.
   // A literal of 40,000 bytes and then "%d", put together from one of 40,
@@ -397,7 +397,7 @@ TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {
   VIERTAUSEND VIERTAUSEND
   static_assert(sizeof(LANG) == 40'001);
   constexpr einUndAusgabe::Format<int> langesFormat(LANG "%d");
-  static_assert(langesFormat.plan.Verdaut());
+  static_assert(langesFormat.plan_.IstVerdaut());
   const std::string geschrieben = FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben(LANG "%d", 42); });
   EXPECT_EQ(geschrieben, std::string(LANG) + "42");
 #undef LANG
