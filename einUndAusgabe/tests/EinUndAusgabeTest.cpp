@@ -373,6 +373,68 @@ TEST(EinUndAusgabe, FormatiertAusgebenOhneObjekt) {
   EXPECT_EQ(FangeAusgabe([] { einUndAusgabe::FormatiertAusgeben("vorher %.*f", -4097, 1.0); }), "");
 }
 
+// %s writes every value as Ausgeben writes it, whatever its type.
+TEST(EinUndAusgabe, TextJederArtWieAusgeben) {
+  const EinUndAusgabe io = New();
+  enum Klein : bool { kNein, kJa };
+  enum Farbe : char { kRot = 'r' };
+  const std::string text = "Anna";
+#define WIE_AUSGEBEN(wert)                                                                         \
+  EXPECT_EQ(FangeAusgabe([&] { io.FormatiertAusgeben("%s", wert); }), FangeAusgabe([&] { io.Ausgeben(wert); })) \
+      << #wert
+  WIE_AUSGEBEN(42);
+  WIE_AUSGEBEN(-42LL);
+  WIE_AUSGEBEN(18446744073709551615ULL);
+  WIE_AUSGEBEN(std::int8_t{-5});
+  WIE_AUSGEBEN(std::uint16_t{65'535});
+  WIE_AUSGEBEN(2.5);
+  WIE_AUSGEBEN(0.1f);
+  WIE_AUSGEBEN(1e-5);
+  WIE_AUSGEBEN(-0.0);
+  WIE_AUSGEBEN(1.0L / 3);
+  WIE_AUSGEBEN('x');
+  WIE_AUSGEBEN(true);
+  WIE_AUSGEBEN(kJa);
+  WIE_AUSGEBEN(kRot);
+  WIE_AUSGEBEN(text);
+  WIE_AUSGEBEN(u8"Jürgen");
+  WIE_AUSGEBEN(std::numeric_limits<double>::infinity());
+#undef WIE_AUSGEBEN
+}
+
+// Why the last formatted output wrote nothing, by the name and the number
+// that the compiler gives the same problem in a literal format (the cases of
+// Formatfehler.cpp); nothing once a call writes its text.
+TEST(EinUndAusgabe, LetztesFormatproblem) {
+  const EinUndAusgabe io = New();
+  const struct {
+    std::function<void()> aufruf;
+    const char* problem;
+  } faelle[] = {
+      {[&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d und %d\n"}, 42); },
+       "mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer 2"},
+      {[&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d\n"}, 42, 43); },
+       "weniger_Umwandlungen_als_Werte_ab_Wert_Nummer 2"},
+      {[&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"x %d\n"}, 0.5); },
+       "Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer 1"},
+      {[&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"Rabatt 10%\n"}); },
+       "ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer 1"},
+      {[&] { io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%d %-*s\n"}, 1, "breit", "Anna"); },
+       "Stern_nimmt_eine_ganze_Zahl_Umwandlung_Nummer 2"},
+      // At run time, a width from a value beyond the largest, in a literal too.
+      {[&] { io.FormatiertAusgeben("%d %*d", 1, 4097, 2); }, "Breite_ueber_Hoechstwert_Umwandlung_Nummer 2"},
+      {[&] { io.FormatiertAusgeben("%.*f", -3, 1.0); }, ""},
+      {[&] { io.FormatiertAusgeben("%.*f", 4097, 1.0); }, "Genauigkeit_ueber_Hoechstwert_Umwandlung_Nummer 1"},
+      {[] { einUndAusgabe::FormatiertAusgeben(einUndAusgabe::Laufzeitformat{"%b"}, true); },
+       "b_gibt_es_nicht_s_schreibt_true_und_false_Umwandlung_Nummer 1"},
+      {[&] { io.FormatiertAusgeben("passt %d\n", 1); }, ""},
+  };
+  for (const auto& fall : faelle) {
+    FangeAusgabe(fall.aufruf);
+    EXPECT_EQ(io.LetztesFormatproblem(), fall.problem);
+  }
+}
+
 // The plan of a literal format holds its pieces and conversions, with room
 // for a few %% beyond one piece per conversion; with more, there is none.
 TEST(EinUndAusgabe, EinLiteralesFormatHatSeinenPlan) {

@@ -282,6 +282,104 @@ void pruefeGegenReferenz(const std::string& format, const T& wert) {
                                      << (ist.size() < 200 ? "\n  " + ist + "\n  " + *referenz.text : "");
 }
 
+// Plain %f goes straight to the fixed-point writer at every precision it
+// takes, and by the plan as by the format read at run time: each precision
+// from none and 0 to 6 (and 7, which the plan writes the general way)
+// against snprintf, over ties, their neighbours and every size of value.
+TEST(Format, SchlichtesFestkommaJederGenauigkeit) {
+  REFERENZ_PRUEFEN();
+  std::vector<double> werte = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.0625, 99.9999995, 123456.5, 1e15, 1e300,
+                               -1e-300, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (int stellen = 0; stellen <= 7; ++stellen) {
+    // The ties at this precision below 100, and the doubles beside them.
+    for (int zaehler = 1; zaehler < 400; zaehler += 7) {
+      const double gleichstand = (zaehler + 0.5) / std::pow(10.0, stellen);
+      werte.insert(werte.end(), {gleichstand, std::nextafter(gleichstand, 0.0), std::nextafter(gleichstand, 1e300)});
+    }
+  }
+  for (const std::string genauigkeit : {"", ".0", ".1", ".2", ".3", ".4", ".5", ".6", ".7"}) {
+    const std::string format = "[%" + genauigkeit + "f]";
+    Formatplan<1> plan;
+    const Wertart arten[] = {Wertart::kGleitkomma, Wertart::kUnpassend};
+    ASSERT_FALSE(PruefeFormat<1>(format, arten, &plan).problem_);
+    ASSERT_TRUE(plan.IstVerdaut()) << format;
+    for (const double wert : werte) ASSERT_EQ(formatiert(format, wert), mitSnprintf(format, wert)) << format;
+  }
+}
+
+// A plan whose every place is taken (one per value, one after the last, and
+// one after each of the %% it has room for) writes all of them; one %% more
+// and the format is read when the call runs, writing the same.
+TEST(Format, VollerPlan) {
+  const std::string voll = "%d%% / %d%% / %d%% / %d%%\n";
+  Formatplan<4> plan;
+  const Wertart arten[] = {Wertart::kGanzzahl, Wertart::kGanzzahl, Wertart::kGanzzahl, Wertart::kGanzzahl,
+                           Wertart::kUnpassend};
+  ASSERT_FALSE(PruefeFormat<4>(voll, arten, &plan).problem_);
+  ASSERT_TRUE(plan.IstVerdaut());
+  EXPECT_EQ(plan.Platzzahl(), sizeof plan.plaetze_ / sizeof plan.plaetze_[0]);
+  EXPECT_EQ(formatiert(voll, 10, 20, 30, 40), "10% / 20% / 30% / 40%\n");
+  const std::string mehr = voll + "%% %%";
+  ASSERT_FALSE(PruefeFormat<4>(mehr, arten, &plan).problem_);
+  EXPECT_FALSE(plan.IstVerdaut());
+  EXPECT_EQ(formatiert(mehr, 10, 20, 30, 40), "10% / 20% / 30% / 40%\n% %");
+}
+
+// Every value that Ausgeben writes, %s writes as Ausgeben does (the library's
+// number text, checked in ZahltextTest.cpp), counted in characters for its
+// width and precision, as Java and Python write a number by %s.
+TEST(Format, TextJederArt) {
+  const struct {
+    std::string ist;
+    std::string soll;
+  } faelle[] = {
+      {formatiert("%s|%s|%s", 42, -7LL, 18446744073709551615ULL), "42|-7|18446744073709551615"},
+      {formatiert("%s|%s|%s|%s", 2.5, 0.1f, 1e16, -0.0), "2.5|0.1|1e+16|-0"},
+      {formatiert("%s|%s|%s", 'x', true, std::int8_t{-5}), "x|true|-5"},
+      {formatiert("%6s|%-6s|%.2s|%-4.3s|", 42, 2.5, 12345, 0.125), "    42|2.5   |12|0.1 |"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(fall.ist, fall.soll);
+}
+
+// A whole number by a floating conversion is its exact value ("%.1f" of 20
+// writes 20.0, as in Python): against snprintf of the same value as a double
+// where one holds it, and beyond 2^53 against the reference's long double,
+// which holds every 64-bit integer where it has 64 digits, and its rule for
+// %a.
+TEST(Format, GanzzahlenAlsGleitkomma) {
+  REFERENZ_PRUEFEN();
+  if (std::numeric_limits<long double>::digits < 64) GTEST_SKIP() << "no long double holds every 64-bit integer here";
+  const std::vector<long long> mitVorzeichen = {0, 1, -1, 20, -7, 255, 1LL << 53, (1LL << 53) + 1, -(1LL << 53) - 3,
+                                                999'999'999'999'999'999, std::numeric_limits<long long>::max(),
+                                                std::numeric_limits<long long>::min()};
+  const std::vector<unsigned long long> ohne = {std::numeric_limits<unsigned long long>::max(), 0x8000'0000'0000'0001ULL,
+                                                0xffff'ffff'ffff'f800ULL, 12'345'678'901'234'567'890ULL};
+  std::size_t verglichen = 0;
+  for (const std::string art : {"f", "F", "e", "E", "g", "G", "a", "A"}) {
+    for (const std::string angabe : {"", ".0", ".1", ".3", ".17", ".20", "#", "+.2", "-30.4", "030.5", "#.0"}) {
+      const std::string format = "<%" + angabe + art + ">";
+      for (const long long wert : mitVorzeichen) pruefeGegenReferenz(format, wert);
+      for (const unsigned long long wert : ohne) pruefeGegenReferenz(format, wert);
+      verglichen += mitVorzeichen.size() + ohne.size();
+    }
+  }
+  EXPECT_EQ(formatiert("%.1f %g %e %a", 20, 20, 20, 20), mitSnprintf("%.1f %g %e %a", 20.0, 20.0, 20.0, 20.0));
+  EXPECT_EQ(formatiert("%.1f", std::int8_t{-5}), "-5.0");
+  EXPECT_GT(verglichen, 1'000u);
+}
+
+// C++20's UTF-8 texts write their bytes, as the char texts of the same
+// literal.
+TEST(Format, Utf8Texte) {
+  const char8_t* zeiger = u8"Jürgen";
+  const char8_t* keiner = nullptr;
+  EXPECT_EQ(formatiert("%s|%-8s|%.2s|%s|%s|[%s]", u8"Größe", std::u8string(u8"Jürgen"), std::u8string_view(u8"äöü"),
+                       zeiger, u8"€", keiner),
+            formatiert("%s|%-8s|%.2s|%s|%s|[%s]", "Größe", std::string("Jürgen"), std::string_view("äöü"), "Jürgen",
+                       "€", ""));
+}
+
 // The largest width and precision, 4,096, each with the longest and the
 // shortest text its conversions can give: the 309 integer digits of the
 // largest double before 4,096 decimals, 4,096 digits of a 64-bit integer
