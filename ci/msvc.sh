@@ -10,9 +10,12 @@
 # program byte for byte against the Linux build on the README's example
 # session and 20,000 random values in every form, each from a file and a
 # pipe; the DLLs it needs; its one manifest; its header stamped with a hash
-# of its contents, not the time; and a learner's project that takes the
+# of its contents, not the time; a learner's project that takes the
 # library with FetchContent and sets no C++ standard itself, as most do, where
-# MSVC's compilers start at C++14. Tests the work tree.
+# MSVC's compilers start at C++14; one made as Visual Studio's template makes
+# it, in Debug and Release, whose source saved in code page 1252 gets the
+# compiler's warning; and a configuration the library cannot build in, which
+# stops with what its probes saw. Tests the work tree.
 # Needs the packages clang-22 lld-22 llvm-14 libwine-dev wine wine64 and
 # binutils-mingw-w64-x86-64.
 . "$(dirname "$0")/gemeinsam.sh"
