@@ -60,7 +60,7 @@ lauf() {
     if (cd "$ablage" && "$oben/ci/amterminal.py" 60 "$ablage/terminal.txt" sh -c 'wine cmd /c lauf.bat 2>aufrufe.txt'); then
       return 0
     fi
-    echo "code page $1, umlaute.exe $2: not ended within 60 s (try $versuch of 2); the terminal showed:" >&2
+    echo "code page $1, ${2:-at the console}: not ended within 60 s (try $versuch of 2); the terminal showed:" >&2
     sed 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b[]()][^\x07]*\x07\{0,1\}//g' "$ablage/terminal.txt" | tr -d '\r' | grep -v '^ *$' | tail -n 20 >&2
   done
   exit 1
