@@ -84,7 +84,7 @@ for seite in 850 65001; do
       echo "code page $seite, $wie: afterwards chcp says $(cat "$ablage/chcp.txt")" >&2
       fehler=1
     fi
-    if [ -f "$ablage/aufrufe.txt" ] && [ "$umleitung" = '> CONOUT$' ]; then
+    if [ "$umleitung" = '> CONOUT$' ]; then
       fragen=$(grep -c 'Call KERNEL32.GetConsoleMode' "$ablage/aufrufe.txt" || true)
       schreiben=$(grep -c 'Call KERNEL32.WriteConsoleW' "$ablage/aufrufe.txt" || true)
       if [ "$fragen" -gt 2 ] || [ "$schreiben" -lt 30 ]; then
