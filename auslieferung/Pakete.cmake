@@ -53,6 +53,8 @@ if(WIN32)
   set(CPACK_NSIS_DISPLAY_NAME "statistik ${PROJECT_VERSION}")
   set(CPACK_NSIS_PACKAGE_NAME "statistik ${PROJECT_VERSION}")
   set(CPACK_PACKAGE_EXECUTABLES statistik Statistik)
+  # The icon of the entry in Windows' list of programs is the program's own.
+  set(CPACK_NSIS_INSTALLED_ICON_NAME statistik.exe)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
   # NSIS stores the time of every file it packs, and CPack writes one of

@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Runs the Windows installer silently under Wine and checks what a learner
 # gets: statistik.exe under Program Files and the
-# Start-menu entry "Statistik" pointing at it; the installed program writes
-# every byte of the README's example session; the uninstaller then leaves
-# no file, no Start-menu entry and no registry key of the program behind.
+# Start-menu entry "Statistik" pointing at it, and the program's own icon in
+# Windows' list of programs; the installed program writes every byte of the
+# README's example session; a learner's program built with MinGW-w64 against
+# the installed library by the README's command, through its pkg-config file
+# in a folder with a blank in its name, starts alone, without MinGW's DLLs;
+# the uninstaller then leaves no file, no Start-menu entry and no registry
+# key of the program behind.
 # NSIS installers are 32-bit programs, so Wine needs wine32 (i386). Tests the
 # work tree.
 . "$(dirname "$0")/gemeinsam.sh"
@@ -32,9 +36,32 @@ verknuepfung=$(find "$startmenue" -name Statistik.lnk | head -n 1)
 test -n "$verknuepfung" || { echo "no Start-menu entry Statistik" >&2; exit 1; }
 grep -aq 'statistik.exe' "$verknuepfung" || { echo "the Start-menu entry does not point at statistik.exe" >&2; exit 1; }
 wine reg query "$schluessel" >/dev/null 2>&1 || { echo "the installer registered no uninstaller" >&2; exit 1; }
-echo "installed: C:\\Program Files\\statistik, Start-menu entry ${verknuepfung#"$startmenue"/}"
+symbol=$(wine reg query "$schluessel" /v DisplayIcon 2>/dev/null | tr -d '\r' | grep DisplayIcon || true)
+case "$symbol" in
+  *'\statistik.exe') ;;
+  *) echo "the list of programs shows no icon of statistik.exe: $symbol" >&2; exit 1 ;;
+esac
+echo "installed: C:\\Program Files\\statistik, Start-menu entry ${verknuepfung#"$startmenue"/}, the program's icon in the list of programs"
 
 ./ci/vergleiche.py tests/beispiel/eingabe tests/beispiel/ausgabe ci/unter-wine.sh "$ordner/statistik.exe"
+
+# The README's command for a program of one's own, with the installed
+# library; the folder's blank needs the shell to read pkg-config's answer
+# again (eval). Linked statically, the program needs none of MinGW's DLLs,
+# which Wine's path, as Windows', does not hold.
+PKG_CONFIG_PATH="$ordner/lib/pkgconfig"
+export PKG_CONFIG_PATH
+eval "x86_64-w64-mingw32-g++ -static -o \"\$ablage/raten.exe\" ci/lernprojekte/fetchcontent/raten.cpp $(pkg-config --cflags --libs einUndAusgabe)"
+antwort=$(printf '7\n' | ci/unter-wine.sh "$ablage/raten.exe")
+if [ "$antwort" != "Zahl: 7 ist ungerade." ]; then
+  echo "a learner's program built against the installed library wrote \"$antwort\"" >&2
+  exit 1
+fi
+if x86_64-w64-mingw32-objdump -p "$ablage/raten.exe" | grep 'DLL Name' | grep -viE 'kernel32|msvcrt|advapi32'; then
+  echo "a learner's program built by the README's command needs DLLs beyond Windows' own" >&2
+  exit 1
+fi
+echo "a learner's program built against C:\\Program Files\\statistik by the README's command starts alone and runs"
 
 # The uninstaller copies itself away and returns at once; its copy works on,
 # so the check waits up to a minute for it to finish.

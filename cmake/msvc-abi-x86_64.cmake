@@ -43,6 +43,8 @@ set(CMAKE_RC_COMPILER "${STATISTIK_LLVM_RC}")
 
 set(kit "${STATISTIK_MSVC_ABI}")
 set(bau "${STATISTIK_MSVC_ABI_BAU}")
+# The project's own sources for the stand-in.
+get_filename_component(ersatz_quellen "${CMAKE_CURRENT_LIST_DIR}/../ci/msvc-abi" ABSOLUTE)
 file(GLOB wine_koepfe LIST_DIRECTORIES true /usr/include/wine/wine/msvcrt /usr/include/wine/msvcrt)
 file(GLOB wine_windows LIST_DIRECTORIES true /usr/include/wine/wine/windows /usr/include/wine/windows)
 if(NOT wine_koepfe OR NOT wine_windows)
@@ -57,7 +59,7 @@ list(GET wine_windows 0 wine_windows)
 # SDK's; /X keeps Linux's headers out. /GS-,
 # /Zc:threadSafeInit- and _USE_STD_VECTOR_ALGORITHMS=0 switch off helpers
 # that live only in the runtime's static libraries, which the kit lacks.
-set(koepfe "${CMAKE_CURRENT_LIST_DIR}/msvc-abi" "${kit}/shim" "${kit}/stl/inc" "${wine_koepfe}" "${wine_windows}")
+set(koepfe "${ersatz_quellen}" "${kit}/shim" "${kit}/stl/inc" "${wine_koepfe}" "${wine_windows}")
 list(TRANSFORM koepfe PREPEND "-imsvc ")
 list(JOIN koepfe " " koepfe)
 set(gemeinsam "--target=x86_64-pc-windows-msvc -fms-compatibility-version=19.51 /GS- /X ${koepfe} -DWINE_UNICODE_NATIVE")
@@ -68,8 +70,8 @@ set(gemeinsam "--target=x86_64-pc-windows-msvc -fms-compatibility-version=19.51 
 # tabellen.py); what the runtime's static part adds beside the kit's
 # start-up code (laufzeit.cpp).
 set(stand "")
-foreach(datei "${kit}/einrichten.sh" "${kit}/crt/crt0.cpp" ${CMAKE_CURRENT_LIST_FILE} "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/tabellen.py"
-    "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/laufzeit.cpp" "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/wchar.h")
+foreach(datei "${kit}/einrichten.sh" "${kit}/crt/crt0.cpp" ${CMAKE_CURRENT_LIST_FILE} "${ersatz_quellen}/tabellen.py"
+    "${ersatz_quellen}/laufzeit.cpp" "${ersatz_quellen}/wchar.h")
   file(SHA256 "${datei}" pruefsumme)
   string(APPEND stand "${pruefsumme}\n")
 endforeach()
@@ -80,11 +82,11 @@ endif()
 if(NOT bisher STREQUAL stand)
   execute_process(COMMAND "${kit}/einrichten.sh" "${bau}" RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE meldungen)
   if(status EQUAL 0)
-    execute_process(COMMAND "${STATISTIK_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/tabellen.py" "${bau}/xcharconv_tabellen.cpp"
+    execute_process(COMMAND "${STATISTIK_PYTHON}" "${ersatz_quellen}/tabellen.py" "${bau}/xcharconv_tabellen.cpp"
       RESULT_VARIABLE status ERROR_VARIABLE meldungen)
   endif()
   separate_arguments(optionen UNIX_COMMAND "${gemeinsam} /std:c++20 /O2 /MD /EHsc /W4 /WX")
-  foreach(quelle "${bau}/xcharconv_tabellen.cpp" "${CMAKE_CURRENT_LIST_DIR}/msvc-abi/laufzeit.cpp")
+  foreach(quelle "${bau}/xcharconv_tabellen.cpp" "${ersatz_quellen}/laufzeit.cpp")
     if(status EQUAL 0)
       get_filename_component(name "${quelle}" NAME_WE)
       execute_process(COMMAND "${STATISTIK_CLANG_CL}" ${optionen} /c "/Fo${bau}/${name}.obj" -- "${quelle}"
@@ -102,11 +104,10 @@ set(CMAKE_CXX_FLAGS_INIT "${gemeinsam} /Zc:threadSafeInit- -D_USE_STD_VECTOR_ALG
 set(CMAKE_RC_FLAGS_INIT "-I ${wine_windows} -I ${wine_koepfe}")
 
 # Wine has the release runtime only (no ucrtbased.dll, no static libraries):
-# every configuration links it as DLLs, and Debug checks no stack frames
-# (/RTC1 needs the static runtime).
+# every configuration links it as DLLs, under policy CMP0091 through CMake's
+# choice of runtime, before it in the flags of each configuration, which are
+# those CMake gives cl (Regeln.cmake).
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
-set(CMAKE_C_FLAGS_DEBUG "/Zi /Ob0 /Od" CACHE STRING "")
-set(CMAKE_CXX_FLAGS_DEBUG "/Zi /Ob0 /Od" CACHE STRING "")
 
 # The kit's start-up code and import libraries in place of the runtime's
 # static libraries and the SDK's, in every link (CMake's check of the

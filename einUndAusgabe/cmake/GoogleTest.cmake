@@ -3,6 +3,14 @@
 # built here from the sources that EINUNDAUSGABE_GOOGLETEST_QUELLEN names,
 # for a target or a standard library the installed one was not built for (a
 # cross build, libc++ on Linux). Built once, whichever tests ask first.
+# Included only where tests are built: without them (BUILD_TESTING or
+# EINUNDAUSGABE_TESTS off) GoogleTest is not looked for at all. The tests take
+# CMake 3.25 (GoogleTest's sources as a system folder, warnings as errors by
+# target), more than the library itself asks for.
+if(CMAKE_VERSION VERSION_LESS 3.25)
+  message(FATAL_ERROR "The tests need CMake 3.25, this is ${CMAKE_VERSION}: configure with -DBUILD_TESTING=OFF "
+                      "(the library alone: -DEINUNDAUSGABE_TESTS=OFF) for no tests")
+endif()
 if(EINUNDAUSGABE_GOOGLETEST_QUELLEN)
   if(NOT TARGET gtest_main)
     set(INSTALL_GTEST OFF)
@@ -48,8 +56,9 @@ int main() {
 else()
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
-    message(FATAL_ERROR "The tests need GoogleTest (Debian: libgtest-dev; macOS: brew install googletest). "
-                        "To build without the tests, configure with -DBUILD_TESTING=OFF (the library alone: -DEINUNDAUSGABE_TESTS=OFF).")
+    message(FATAL_ERROR "The tests need GoogleTest (Debian: libgtest-dev; macOS: brew install googletest; Windows: "
+                        "vcpkg install gtest). To build without the tests, configure with -DBUILD_TESTING=OFF (the "
+                        "library alone: -DEINUNDAUSGABE_TESTS=OFF); in Visual Studio, choose the preset vs-debug or vs-release.")
   endif()
 endif()
 find_package(Threads REQUIRED)

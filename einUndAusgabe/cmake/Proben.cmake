@@ -1,26 +1,21 @@
 # SPDX-License-Identifier: MIT
 # What the platform offers the library, found by trying it at configure time
-# rather than guessed from the system's name. Every probe is built as C++20,
-# as the library is, whatever the project around it asks for: some compilers
-# default to C++14 (MSVC's among them), where <charconv> holds no
-# floating point.
-include(CheckCXXSourceCompiles)
-if(DEFINED CMAKE_CXX_STANDARD)
-  set(einUndAusgabe_standard_davor "${CMAKE_CXX_STANDARD}")
-endif()
-set(CMAKE_CXX_STANDARD 20)
+# rather than guessed from the system's name (Probe.cmake). Every probe is
+# built as C++20, as the library is, whatever the project around it asks for.
+# A configuration the library cannot build in stops with what its probes saw.
+include(${CMAKE_CURRENT_LIST_DIR}/Probe.cmake)
 
 # The console: POSIX read, write and poll where they are, else the standard
 # handles of Windows, with the console's own calls for UTF-16.
-check_cxx_source_compiles([[
+einUndAusgabe_probe(EINUNDAUSGABE_HAT_POSIX [[
 #include <poll.h>
 #include <unistd.h>
 int main() {
   pollfd abfrage{STDIN_FILENO, POLLIN, 0};
   char zeichen = 0;
   return static_cast<int>(::poll(&abfrage, 1, 0) + ::read(STDIN_FILENO, &zeichen, 0) + ::write(STDOUT_FILENO, &zeichen, 0));
-}]] EINUNDAUSGABE_HAT_POSIX)
-check_cxx_source_compiles([[
+}]])
+einUndAusgabe_probe(EINUNDAUSGABE_HAT_WINDOWS [[
 #include <windows.h>
 int main() {
   DWORD anzahl = 0;
@@ -31,13 +26,16 @@ int main() {
   return ::ReadFile(ein, &zeichen, 0, &anzahl, nullptr) && ::WriteFile(aus, &zeichen, 0, &anzahl, nullptr) &&
          ::GetConsoleMode(ein, &anzahl) && ::ReadConsoleW(ein, &einheit, 0, &anzahl, nullptr) &&
          ::WriteConsoleW(aus, &einheit, 0, &anzahl, nullptr) ? 0 : 1;
-}]] EINUNDAUSGABE_HAT_WINDOWS)
+}]])
 if(EINUNDAUSGABE_HAT_POSIX)
   set(EINUNDAUSGABE_KANAELE StandardkanaelePosix.cpp)
 elseif(EINUNDAUSGABE_HAT_WINDOWS)
   set(EINUNDAUSGABE_KANAELE StandardkanaeleWindows.cpp)
 else()
-  message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile, WriteFile, ReadConsoleW and WriteConsoleW of Windows")
+  einUndAusgabe_gesehen(EINUNDAUSGABE_HAT_POSIX posix)
+  einUndAusgabe_gesehen(EINUNDAUSGABE_HAT_WINDOWS windows)
+  message(FATAL_ERROR "The console needs POSIX read, write and poll, or the ReadFile, WriteFile, ReadConsoleW and "
+                      "WriteConsoleW of Windows. The probe of POSIX saw:${posix}\nThe probe of Windows saw:${windows}")
 endif()
 
 # Numbers are rounded by std::from_chars where the standard library has it for
@@ -46,15 +44,15 @@ endif()
 # library's from_chars is not used where the target's own arithmetic rounds
 # doubles twice (x87): the prebuilt standard library was compiled for that
 # arithmetic, and its fast path then misrounds some decimals.
-check_cxx_source_compiles([[
+einUndAusgabe_probe(EINUNDAUSGABE_HAT_FROM_CHARS [[
 #include <charconv>
 int main() {
   const char text[] = "1.5";
   double d = 0;
   float f = 0;
   return std::from_chars(text, text + 3, d).ec == std::errc{} && std::from_chars(text, text + 3, f).ec == std::errc{} ? 0 : 1;
-}]] EINUNDAUSGABE_HAT_FROM_CHARS)
-check_cxx_source_compiles([[
+}]])
+einUndAusgabe_probe(EINUNDAUSGABE_HAT_STRTOD_L [[
 #include <locale.h>
 #include <stdlib.h>
 #if __has_include(<xlocale.h>)
@@ -63,20 +61,29 @@ check_cxx_source_compiles([[
 int main() {
   const locale_t c = newlocale(LC_ALL_MASK, "C", (locale_t)0);
   return strtod_l("1.5", 0, c) == 1.5 && strtof_l("1.5", 0, c) == 1.5f ? 0 : 1;
-}]] EINUNDAUSGABE_HAT_STRTOD_L)
+}]])
 include(${CMAKE_CURRENT_LIST_DIR}/DoubleGenau.cmake)
 einUndAusgabe_double_genau(EINUNDAUSGABE_DOUBLE_GENAU)
 if(EINUNDAUSGABE_HAT_FROM_CHARS AND EINUNDAUSGABE_DOUBLE_GENAU AND NOT EINUNDAUSGABE_OHNE_FROM_CHARS)
   set(EINUNDAUSGABE_RUNDUNG RundungStandard.cpp)
 elseif(EINUNDAUSGABE_HAT_STRTOD_L)
   set(EINUNDAUSGABE_RUNDUNG RundungErsatz.cpp)
-elseif(MSVC AND EINUNDAUSGABE_HAT_FROM_CHARS)
-  # MSVC's runtime names them _strtod_l and _create_locale; its standard
-  # library has had std::from_chars since Visual Studio 2019.
-  message(FATAL_ERROR "Converting numbers without std::from_chars needs strtod_l, strtof_l and newlocale, which MSVC's "
-                      "runtime lacks: configure without EINUNDAUSGABE_OHNE_FROM_CHARS, and its std::from_chars rounds them")
 else()
-  message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l and strtof_l")
+  # Why std::from_chars is not taken, and what the probe of strtod_l saw.
+  if(NOT EINUNDAUSGABE_HAT_FROM_CHARS)
+    einUndAusgabe_gesehen(EINUNDAUSGABE_HAT_FROM_CHARS gesehen)
+    set(warum "the probe of std::from_chars saw:${gesehen}")
+  elseif(NOT EINUNDAUSGABE_DOUBLE_GENAU)
+    einUndAusgabe_gesehen(EINUNDAUSGABE_DOUBLE_GENAU gesehen)
+    string(CONCAT warum "std::from_chars is there, but it rounds correctly only where each double operation is "
+                        "rounded once, to double, and the probe of FLT_EVAL_METHOD saw:${gesehen}")
+  else()
+    set(warum "std::from_chars is there, but EINUNDAUSGABE_OHNE_FROM_CHARS is on")
+  endif()
+  # MSVC's runtime names them _strtod_l and _create_locale.
+  einUndAusgabe_gesehen(EINUNDAUSGABE_HAT_STRTOD_L strtod_l)
+  message(FATAL_ERROR "Converting numbers needs std::from_chars for double and float, or strtod_l, strtof_l and "
+                      "newlocale: ${warum}\nThe probe of strtod_l saw:${strtod_l}")
 endif()
 message(STATUS "EinUndAusgabe: numbers are rounded by ${EINUNDAUSGABE_RUNDUNG}, the console is ${EINUNDAUSGABE_KANAELE}")
 
@@ -91,6 +98,8 @@ function(einUndAusgabe_to_chars_lang_genau ergebnis)
     set(${ergebnis} ON PARENT_SCOPE)
     return()
   endif()
+  # As C++20, for the function alone.
+  set(CMAKE_CXX_STANDARD 20)
   check_cxx_source_runs([[
 #include <charconv>
 #include <cmath>
@@ -104,11 +113,5 @@ einUndAusgabe_to_chars_lang_genau(EINUNDAUSGABE_TO_CHARS_LANG_GENAU)
 
 # Whether the C library holds the stack protector's runtime (glibc and macOS
 # do; with MinGW it is libssp, which -fstack-protector brings at link time).
-check_cxx_source_compiles([[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]]
-  EINUNDAUSGABE_STACK_PROTECTOR_IN_LIBC)
-
-if(DEFINED einUndAusgabe_standard_davor)
-  set(CMAKE_CXX_STANDARD "${einUndAusgabe_standard_davor}")
-else()
-  unset(CMAKE_CXX_STANDARD)
-endif()
+einUndAusgabe_probe(EINUNDAUSGABE_STACK_PROTECTOR_IN_LIBC
+  [[extern "C" void __stack_chk_fail(); int main() { __stack_chk_fail(); }]])

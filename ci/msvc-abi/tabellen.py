@@ -68,7 +68,7 @@ def main():
     fb, fg = tabellen(einfach, struct.unpack("<f", struct.pack("<I", 0x7F7FFFFF))[0], 7, 38)
     db, dg = tabellen(doppelt, sys.float_info.max, 15, 308)
     teile = ["// SPDX-License-Identifier: MIT",
-             "// Written by cmake/msvc-abi/tabellen.py: the tables of std::to_chars in general",
+             "// Written by ci/msvc-abi/tabellen.py: the tables of std::to_chars in general",
              "// notation with a precision, which Visual Studio's runtime keeps in its DLL.",
              "#include <xcharconv_tables.h>", "", "namespace std {"]
     for typ, name, werte, breite, teil in (("uint32_t", "float", fb, 8, "Special"), ("uint32_t", "float", fg, 8, "Ordinary"),
