@@ -51,11 +51,9 @@ std::string EinUndAusgabe::LeseString() const {
   return zeile;
 }
 
-double EinUndAusgabe::LeseDouble() const { return gelesen(ZahlAusText(standardeingabe().LiesAnsicht()), kFehlwert); }
+double EinUndAusgabe::LeseDouble() const { return gelesen(LiesZahl(standardeingabe()), kFehlwert); }
 
-float EinUndAusgabe::LeseFloat() const {
-  return gelesen(ZahlAusText<float>(standardeingabe().LiesAnsicht()), static_cast<float>(kFehlwert));
-}
+float EinUndAusgabe::LeseFloat() const { return gelesen(LiesZahl<float>(standardeingabe()), static_cast<float>(kFehlwert)); }
 
 std::int64_t EinUndAusgabe::LeseInteger() const {
   return gelesen(GanzzahlAusText(standardeingabe().LiesAnsicht()), kGanzzahlFehlwert);

@@ -75,7 +75,8 @@ std::string ist(double wert, int stellen) {
 // the value in hexadecimal, so that a fault shows without a flood.
 class Pruefung {
  public:
-  explicit Pruefung(int stellen, std::string (*referenz)(double, int) = mitToChars) : stellen(stellen), referenz(referenz) {}
+  explicit Pruefung(int nachkommastellen, std::string (*schreibweise)(double, int) = mitToChars)
+      : stellen(nachkommastellen), referenz(schreibweise) {}
 
   void pruefe(double wert) {
     ++anzahl;
