@@ -189,8 +189,10 @@ std::optional<SchlichteZeile> ScanneSchlichteZeile(std::string_view bytes) {
 }
 
 std::optional<GeschriebeneZahl> ScanneZahl(std::string_view text) {
-  if (auto schlicht = ScanneSchlichteZahl(text)) return schlicht;
-  return ScanneZahlVollstaendig(text);
+  // One object returned on both ways, built where the caller wants it.
+  std::optional<GeschriebeneZahl> zahl = ScanneSchlichteZahl(text);
+  if (!zahl) zahl = ScanneZahlVollstaendig(text);
+  return zahl;
 }
 
 std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text) {
