@@ -177,8 +177,9 @@ std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text) {
 }
 
 std::optional<SchlichteZeile> ScanneSchlichteZeile(std::string_view bytes) {
-  // The zero byte behind the bytes stops every scan, so none needs a bound,
-  // and a carriage return stands before the end, with a byte behind it.
+  // The zero byte behind the bytes stops the scan, which so needs no bound;
+  // a carriage return it stops at lies before that byte, so the byte behind
+  // the carriage return is there to look at.
   SchlichteZeile zeile;
   const char* zeichen = nimmSchlichteZahl(bytes.data(), [](const char*) { return false; }, zeile.zahl);
   if (zeichen == nullptr) return std::nullopt;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a line reader must give, worked out on the whole input at once, and a
 // byte source that hands out prepared pieces as reads of a terminal, a pipe or
-// a file would. Shared by the unit tests and the fuzz target.
+// a file would. Shared by the unit tests and the fuzz targets.
 #pragma once
 
 #include <algorithm>
