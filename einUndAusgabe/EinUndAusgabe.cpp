@@ -52,10 +52,11 @@ std::string EinUndAusgabe::LeseString() const {
   return zeile;
 }
 
-// Each reading is the conversion of its line.
-double EinUndAusgabe::LeseDouble() const { return WandleDouble(standardeingabe().LiesAnsicht()); }
+// Each reading is the conversion of its line; a plain number line is found
+// and converted in one pass (LiesZahl), which gives the same.
+double EinUndAusgabe::LeseDouble() const { return gewandelt(LiesZahl(standardeingabe()), kFehlwert); }
 
-float EinUndAusgabe::LeseFloat() const { return WandleFloat(standardeingabe().LiesAnsicht()); }
+float EinUndAusgabe::LeseFloat() const { return gewandelt(LiesZahl<float>(standardeingabe()), static_cast<float>(kFehlwert)); }
 
 std::int64_t EinUndAusgabe::LeseInteger() const { return WandleInteger(standardeingabe().LiesAnsicht()); }
 

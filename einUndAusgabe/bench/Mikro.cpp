@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Micro-benchmarks: reading a line as a number, for each kind of benchmark
-// input, and writing a line of three numbers with six decimals.
+// input; reading the lines of input as numbers, in one pass and the full
+// way; and writing a line of three numbers with six decimals.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Eingaben.h"
 #include "Festkomma.h"
 #include "Zahl.h"
+#include "Zeilenleser.h"
 
 using namespace einUndAusgabe::quellen;
 
@@ -42,6 +47,28 @@ void Umwandlung(benchmark::State& zustand, Zeilenart art) {
 BENCHMARK_CAPTURE(Umwandlung, realistisch, Zeilenart::Realistisch);
 BENCHMARK_CAPTURE(Umwandlung, langziffern, Zeilenart::Langziffern);
 BENCHMARK_CAPTURE(Umwandlung, hexadezimal, Zeilenart::Hexadezimal);
+
+// The realistic lines as input without end, each read as a number by the
+// line reader as the library's readings read standard input: with LiesZahl,
+// which takes a plain line in one pass, or the full way.
+void Lesen(benchmark::State& zustand, bool inEinemZug) {
+  std::string eingabe;
+  for (const std::string& zeile : zeilen(Zeilenart::Realistisch)) eingabe += zeile + "\n";
+  std::size_t stelle = 0;
+  Zeilenleser leser([&eingabe, &stelle](std::span<char> puffer) {
+    if (stelle == eingabe.size()) stelle = 0;
+    const std::size_t anzahl = std::min(puffer.size(), eingabe.size() - stelle);
+    std::memcpy(puffer.data(), eingabe.data() + stelle, anzahl);
+    stelle += anzahl;
+    return static_cast<std::ptrdiff_t>(anzahl);
+  });
+  for (auto _ : zustand) {
+    benchmark::DoNotOptimize(inEinemZug ? LiesZahl(leser) : ZahlAusText(leser.LiesAnsicht()));
+  }
+  zustand.SetItemsProcessed(zustand.iterations());
+}
+BENCHMARK_CAPTURE(Lesen, inEinemZug, true);
+BENCHMARK_CAPTURE(Lesen, ganzerWeg, false);
 
 // The values of the realistic input within the everyday bound.
 std::vector<double> alltagswerte() {

@@ -6,15 +6,19 @@
 // locale for decimal ones, from_chars for integers); over the characters of
 // plain decimal numbers the program and strtod must agree on which lines are
 // numbers. The line is read as a view with bytes behind it that would change
-// its meaning if the scanner looked past its end. The text that the library
-// writes for each value it reads must read back as that value.
+// its meaning if the scanner looked past its end, and, where it is a line as
+// it stands, from input as the program reads it (in one pass where it is
+// plain), where it must give the same. The text that the library writes for
+// each value it reads must read back as that value.
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,8 @@
 #include "Zahlhilfen.h"
 #include "Zahl.h"
 #include "Zahltext.h"
+#include "Zeilenleser.h"
+#include "Zeilenmodell.h"
 
 using namespace einUndAusgabe::quellen;
 
@@ -45,8 +51,30 @@ bool istHexadezimal(const std::string& text) {
   return text.size() > anfang + 1 && text[anfang] == '0' && (text[anfang + 1] == 'x' || text[anfang + 1] == 'X');
 }
 
+// The text as a line of input before a line "7", ended by a line feed or
+// by a carriage return and a line feed: LiesZahl gives what ZahlAusText
+// gives for the text, and the next reading finds the 7.
+template <class T>
+void pruefeAlsEingabe(std::string_view text) {
+  if (text.find('\n') != std::string_view::npos || text.ends_with('\r')) return;
+  using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+  const auto erwartet = ZahlAusText<T>(text);
+  for (const char* zeilenende : {"\n", "\r\n"}) {
+    Stueckquelle quelle({{Stueck::Daten, std::string(text) + zeilenende + "7\n"}});
+    Zeilenleser leser([&quelle](std::span<char> puffer) { return quelle.Lies(puffer); },
+                      std::max(kZeilengrenze, text.size() + 2));
+    const auto wert = LiesZahl<T>(leser);
+    if (wert.has_value() != erwartet.has_value() || (wert && std::bit_cast<Bits>(*wert) != std::bit_cast<Bits>(*erwartet))) {
+      verstoss("read from input, the line gives another value", "the text read as a whole", text);
+    }
+    const auto danach = LiesZahl<T>(leser);
+    if (!danach || *danach != 7) verstoss("the reading after the line does not find the next line", "the line 7", text);
+  }
+}
+
 template <class T>
 void pruefeGleitkomma(std::string_view text) {
+  pruefeAlsEingabe<T>(text);
   const auto wert = ZahlAusText<T>(text);
   if (!wert) {
     if (!text.empty() && text.find_first_not_of("0123456789.eE+-") == std::string_view::npos) {
@@ -61,7 +89,7 @@ void pruefeGleitkomma(std::string_view text) {
     // Words: the C library reads inf, infinity and nan alike.
     char* ende = nullptr;
     const double wort = std::strtod(text2.c_str(), &ende);
-    const bool gleich = std::isnan(*wert) ? std::isnan(wort) : *wert == wort;
+    const bool gleich = std::isnan(*wert) ? std::isnan(wort) : static_cast<double>(*wert) == wort;
     if (ende != text2.c_str() + text2.size() || !gleich || text2.find_first_of("nN") == std::string::npos) {
       verstoss("infinity or NaN for what is no such word", "strtod", text);
     }

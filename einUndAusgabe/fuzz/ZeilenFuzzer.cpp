@@ -2,6 +2,8 @@
 // Any bytes, cut into reads of any size with ends of input and failed reads
 // between them: the reader's lines must be the ones worked out on the whole
 // input, and they must hold no line feed and no more bytes than came in.
+// Read as numbers, in one pass where a plain line lies ready, the same bytes
+// must give what the full way gives, whichever readings come between.
 //
 // Input layout: the first byte sets the line limit (1 to 256); then records,
 // each a header byte h: 0 is an end of input, 1 a failed read, anything else
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Lesungen.h"
 #include "Zeilenmodell.h"
 #include "Zeilenleser.h"
 
@@ -61,5 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
   if (ausgang > eingang) verstoss("the lines hold more bytes than came in");
   if (zeilen != ErwarteteZeilen(quelle.Abschnitte(), grenze)) verstoss("lines differ from the whole-input model");
+
+  const std::vector<Leseart> artenFolgen[] = {{Leseart::Double}, {Leseart::Zeile, Leseart::Float, Leseart::Double}};
+  for (const std::vector<Leseart>& arten : artenFolgen) {
+    if (LiesAlles(stuecke, grenze, arten, true) != LiesAlles(stuecke, grenze, arten, false)) {
+      verstoss("numbers read in one pass differ from the full way");
+    }
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "Uebersetzer.h"
 
@@ -31,9 +32,9 @@ EINUNDAUSGABE_NICHT_EINGEBETTET char* mitToChars(char* ziel, double wert, int st
       .ptr;
 }
 
-// The fast path takes values below 2^kFestkommaGrenzexponent in size: their
-// scaled value, below 2^32 * 10^6, fits easily in 64 bits, and they all have
-// a fraction to shift away.
+// The integer path takes values below 2^kFestkommaGrenzexponent in size:
+// their scaled value, below 2^32 * 10^6, fits easily in 64 bits, and they
+// all have a fraction to shift away.
 static_assert(kFestkommaGrenzexponent <= 32 && kFestkommaGrenzexponent < std::numeric_limits<double>::digits);
 
 // IEEE 754 double: 52 stored mantissa bits, 11 exponent bits, bias 1023.
@@ -47,7 +48,7 @@ constexpr std::uint64_t Zehnhoch(int stellen) { return stellen == 0 ? 1 : 10 * Z
 constexpr std::uint64_t kGroessteSkala = Zehnhoch(kFestkommaGanzzahligBis);
 
 // Shifts up to this leave the scale in one word once it is moved up by
-// 64 - shift: the scale is below 2^20, and the fast path's shifts are at
+// 64 - shift: the scale is below 2^20, and the integer path's shifts are at
 // least 53 - kFestkommaGrenzexponent.
 constexpr int kEinWortBis = 64;
 static_assert(std::bit_width(kGroessteSkala) + (kEinWortBis - (std::numeric_limits<double>::digits - kFestkommaGrenzexponent)) <= 64);
@@ -97,7 +98,7 @@ constexpr auto kZiffernpaare = [] {
 }();
 
 // The pair of the digits of a number below 100.
-const char* paar(std::uint64_t zahl) { return kZiffernpaare.data() + 2 * static_cast<std::size_t>(zahl); }
+const char* paar(std::uint64_t zahl) { return kZiffernpaare.data() + 2 * zahl; }
 
 // The decimals of a fraction below 10^stellen, leading zeros included, two
 // at a time from the table.
@@ -195,36 +196,79 @@ EINUNDAUSGABE_NICHT_EINGEBETTET char* schreibeGenau(char* ziel, double wert) {
   }
 }
 
-// The exponent bits of the values from 2^-12 (the shift of schreibeGenau's
-// one-word product at most 64) up to below 128, which hold the numbers
-// below 100 that a console program shows most: in one product, with no call.
-constexpr unsigned kKleinAb = kVerschiebung - kEinWortBis;
-constexpr unsigned kKleinBis = kVerschiebung - kMantissenbits + 6;  // 2^6 <= value < 2^7
-static_assert(kKleinAb == 1011 && kKleinBis == 1029);
+// The quickest path takes the values below 100 in size, the numbers a
+// console program shows most, as binary fixed-point numbers with kBruchbits
+// bits behind the point: as many as leave room for the integer part in a
+// signed 64-bit integer, which the conversion of the double needs.
+constexpr int kBruchbits = 56;
+constexpr double kBruchskala = static_cast<double>(std::uint64_t{1} << kBruchbits);
+static_assert(std::uint64_t{100} << kBruchbits <= std::uint64_t{std::numeric_limits<std::int64_t>::max()});
 
+// Half a unit of the last decimal in units of 2^-kBruchbits, a little less:
+// ceil(2^55 / 10^stellen) - 1, which is less than the half by a fraction of
+// a unit, and by one unit for no decimals, where the half is whole.
+template <int stellen>
+constexpr std::uint64_t kKnappHalb = ((std::uint64_t{1} << (kBruchbits - 1)) + Zehnhoch(stellen) - 1) / Zehnhoch(stellen) - 1;
+static_assert(kKnappHalb<0> == (std::uint64_t{1} << 55) - 1 && kKnappHalb<6> == 36'028'797'018);
+
+// The quickest path's values lie below 100 - 10^-stellen in size: with less
+// than half a unit of the last decimal added, and whatever the rounding of
+// this double, their integer part stays below 100.
+template <int stellen>
+constexpr double kKleinBis = 100 - 1 / static_cast<double>(Zehnhoch(stellen));
+
+// The size of the value, cut off at 2^-kBruchbits, plus a little less than
+// half a unit of the last decimal, has the digits of the rounded text in
+// front of its point, and integer products give them exactly from there.
+// The cut bits and what the half lacks leave the sum less than two units of
+// 2^-kBruchbits short; that can have cost a digit only where the full sum
+// passes a cut of the last decimal by less, and then the fraction left
+// behind the last decimal lies within 2 * 10^stellen such units of a whole
+// one (every decimal multiplies the shortfall by ten). Every tie, which must
+// go to the even digit, lies there too, as the half is short. Those, and
+// sizes from kKleinBis on, go to schreibeGenau.
 template <int stellen>
 inline char* schreibeKlein(char* ziel, double wert) {
-  constexpr std::uint64_t kSkala = Zehnhoch(stellen);
-  const auto bits = std::bit_cast<std::uint64_t>(wert);
-  const auto exponentbits = static_cast<unsigned>(bits >> kMantissenbits) & kExponentmaske;
-  if (exponentbits - kKleinAb > kKleinBis - kKleinAb) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
-  const std::uint64_t mantisse = (bits & kMantissenmaske) | std::uint64_t{1} << kMantissenbits;
-  // As in schreibeGenau's one-word product.
-  const std::uint64_t ergebnis = gerundet(mal(mantisse, kSkala << (exponentbits - kKleinAb)));
-  const std::uint64_t ganz = ergebnis / kSkala;
-  if (ganz >= 100) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  const double betrag = std::fabs(wert);
+  if (!(betrag < kKleinBis<stellen>)) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+  const auto summe = static_cast<std::uint64_t>(static_cast<std::int64_t>(betrag * kBruchskala)) + kKnappHalb<stellen>;
+
+  // The decimals two at a time (the last one alone for an odd number), each
+  // the upper word of the product of 100 (or 10) and the fraction left
+  // before it in units of 2^-64; all are known before the first is written.
+  constexpr std::size_t kPaare = stellen / 2;
+  constexpr std::size_t kTeile = (stellen + 1) / 2;
+  std::uint64_t teile[kTeile + 1];  // one more, so that no decimals have an array too
+  std::uint64_t bruch = summe << (64 - kBruchbits);
+  const auto naechsterTeil = [&bruch](std::uint64_t faktor) {
+    const Doppelwort produkt = mal(bruch, faktor);
+    bruch = produkt.tief;
+    return produkt.hoch;
+  };
+  [&]<std::size_t... teil>(std::index_sequence<teil...>) {
+    ((teile[teil] = naechsterTeil(teil < kPaare ? 100 : 10)), ...);
+  }(std::make_index_sequence<kTeile>{});
+  constexpr std::uint64_t kUnsicher = (std::uint64_t{2} << (64 - kBruchbits)) * Zehnhoch(stellen);
+  static_assert(kUnsicher / Zehnhoch(stellen) == std::uint64_t{2} << (64 - kBruchbits));
+  constexpr std::uint64_t kUnsicherAb = 0 - kUnsicher;
+  if (bruch >= kUnsicherAb) [[unlikely]] return schreibeGenau<stellen>(ziel, wert);
+
   // The sign is written always and kept only for a negative value.
   *ziel = '-';
-  ziel += bits >> 63;
-  const bool einstellig = ganz < 10;
-  std::memcpy(ziel, paar(ganz) + (einstellig ? 1 : 0), 2);
-  ziel += einstellig ? 1 : 2;
-  if constexpr (stellen == 0) {
-    return ziel;
-  } else {
+  ziel += std::bit_cast<std::uint64_t>(wert) >> 63;
+  const std::uint64_t ganz = summe >> kBruchbits;
+  const std::uint64_t kurz = ganz < 10;
+  std::memcpy(ziel, paar(ganz) + kurz, 2);
+  ziel += 2 - kurz;
+  if constexpr (stellen > 0) {
     *ziel++ = '.';
-    return schreibeNachkomma<stellen>(ziel, static_cast<std::uint32_t>(ergebnis - ganz * kSkala));
+    for (std::size_t teil = 0; teil < kPaare; ++teil) {
+      std::memcpy(ziel, paar(teile[teil]), 2);
+      ziel += 2;
+    }
+    if constexpr (stellen % 2 == 1) *ziel++ = static_cast<char>('0' + teile[kTeile - 1]);
   }
+  return ziel;
 }
 
 using Festkommaschreiber = char* (*)(char*, double);

@@ -8,11 +8,17 @@
 // it departs from strtod.
 #pragma once
 
+#include <array>
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+
+#include "Uebersetzer.h"
+#include "Zeilenleser.h"
 
 namespace einUndAusgabe::quellen {
 
@@ -57,10 +63,59 @@ std::optional<GeschriebeneZahl> ScanneZahl(std::string_view text);
 std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text);
 std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text);
 
+// A line of the plain form at the front of bytes that a zero byte follows
+// (as Zeilenleser::Vorrat has them), found in the same pass: the number,
+// then a line feed with one carriage return before it or none. The number's
+// parts and the position of the line feed; nothing for every other start.
+struct SchlichteZeile {
+  GeschriebeneZahl zahl;
+  std::size_t laenge = 0;
+};
+std::optional<SchlichteZeile> ScanneSchlichteZeile(std::string_view bytes);
+
+// Integers up to 2^53, and the powers of ten up to 10^22, are exact doubles.
+// A product or quotient of two exact doubles is rounded once, to nearest,
+// which is what a correctly rounded conversion of the text gives, as long as
+// the arithmetic is that of doubles and not of a wider type (FLT_EVAL_METHOD
+// 0, as with SSE2 and on ARM; not so with the x87 unit).
+inline constexpr bool kGenaueDoubleArithmetik = FLT_EVAL_METHOD == 0;
+inline constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(kGroessteGenaueGanzzahl == 9'007'199'254'740'992);
+
+// The everyday number by the shortcut; nothing where its exact operands do
+// not exist. In this header, as every conversion of a double tries it first.
+inline std::optional<double> GenauerWert(const GeschriebeneZahl& zahl) {
+  if (!kGenaueDoubleArithmetik || zahl.art != Zahlart::Dezimal || zahl.ziffernanzahl > kGanzzahlZiffern ||
+      zahl.ganzzahl > kGroessteGenaueGanzzahl || zahl.exponent < -kGroessteGenauePotenz ||
+      zahl.exponent > kGroessteGenauePotenz) {
+    return std::nullopt;
+  }
+  const auto ganzzahl = static_cast<double>(zahl.ganzzahl);
+  const double potenz = kZehnerpotenzen[static_cast<std::size_t>(zahl.exponent < 0 ? -zahl.exponent : zahl.exponent)];
+  const double betrag = zahl.exponent < 0 ? ganzzahl / potenz : ganzzahl * potenz;
+  return zahl.negativ ? -betrag : betrag;
+}
+
 // The nearest T (double or float) to the number, ties to even; nothing if
 // that would be infinite. Values too small give a zero of the written sign.
+// WandleZahl tries the shortcut and goes the full way, WandleZahlVollstaendig,
+// only where it does not apply. That stays out of line, so that WandleZahl is
+// small enough to go into its caller (the attribute stands here, as
+// link-time optimisation keeps the caller's declaration), and takes the
+// number by value, so that the caller's number goes to memory only on the
+// way there.
 template <class T>
-std::optional<T> WandleZahl(const GeschriebeneZahl& zahl);
+EINUNDAUSGABE_NICHT_EINGEBETTET std::optional<T> WandleZahlVollstaendig(GeschriebeneZahl zahl);
+
+template <class T>
+inline std::optional<T> WandleZahl(const GeschriebeneZahl& zahl) {
+  if constexpr (std::is_same_v<T, double>) {
+    if (const auto wert = GenauerWert(zahl)) return wert;
+  }
+  return WandleZahlVollstaendig<T>(zahl);
+}
 
 // Both steps in turn.
 template <class T = double>
@@ -70,8 +125,19 @@ std::optional<T> ZahlAusText(std::string_view text) {
   return WandleZahl<T>(*zahl);
 }
 
-extern template std::optional<double> WandleZahl<double>(const GeschriebeneZahl&);
-extern template std::optional<float> WandleZahl<float>(const GeschriebeneZahl&);
+extern template std::optional<double> WandleZahlVollstaendig<double>(GeschriebeneZahl);
+extern template std::optional<float> WandleZahlVollstaendig<float>(GeschriebeneZahl);
+
+// The reader's next line as a number, as ZahlAusText reads its LiesAnsicht,
+// with the same value and the same line taken: in one pass where a plain
+// line lies ready in its Vorrat, every other line the full way.
+template <class T = double>
+std::optional<T> LiesZahl(Zeilenleser& leser) {
+  if (const auto zeile = ScanneSchlichteZeile(leser.Vorrat()); zeile && leser.NimmZeile(zeile->laenge)) {
+    return WandleZahl<T>(zeile->zahl);
+  }
+  return ZahlAusText<T>(leser.LiesAnsicht());
+}
 
 // A whole integer: an optional sign, then decimal digits or "0x" (or "0X")
 // and hexadecimal digits, with the separators of the numbers above; no point

@@ -35,7 +35,7 @@ bool istZiffer(char zeichen) {
 
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text(text) {}
+  explicit Scanner(std::string_view zeile) : text(zeile) {}
 
   bool amEnde() const { return stelle == text.size(); }
   std::size_t position() const { return stelle; }
@@ -136,39 +136,64 @@ Anfang nimmAnfang(Scanner& scanner) {
   return anfang;
 }
 
-}  // namespace
-
-std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text) {
-  const char* zeichen = text.data();
-  const char* const ende = zeichen + text.size();
-  GeschriebeneZahl zahl;
-  if (zeichen != ende && (*zeichen == '-' || *zeichen == '+')) zahl.negativ = *zeichen++ == '-';
+// Takes the plain form from the front of the bytes: an optional sign, then
+// decimal digits with at most one point and at least one digit. Stops at
+// the first byte that does not fit, or where amEnde says the bytes end, and
+// gives where it stopped; nothing without a digit.
+template <class AmEnde>
+const char* nimmSchlichteZahl(const char* zeichen, AmEnde amEnde, GeschriebeneZahl& zahl) {
+  if (!amEnde(zeichen) && (*zeichen == '-' || *zeichen == '+')) zahl.negativ = *zeichen++ == '-';
   const char* const anfang = zeichen;
   std::uint64_t ganzzahl = 0;
-  const auto nimmZiffern = [&zeichen, ende, &ganzzahl] {
+  const auto nimmZiffern = [&zeichen, amEnde, &ganzzahl] {
     const char* const erste = zeichen;
-    for (; zeichen != ende && IstDezimalziffer(*zeichen); ++zeichen) {
+    for (; !amEnde(zeichen) && IstDezimalziffer(*zeichen); ++zeichen) {
       ganzzahl = ganzzahl * 10 + static_cast<unsigned char>(*zeichen - '0');
     }
     return static_cast<std::size_t>(zeichen - erste);
   };
   const std::size_t vorkomma = nimmZiffern();
   std::size_t nachkomma = 0;
-  if (zeichen != ende && *zeichen == '.') {
+  if (!amEnde(zeichen) && *zeichen == '.') {
     ++zeichen;
     nachkomma = nimmZiffern();
   }
-  if (zeichen != ende || vorkomma + nachkomma == 0) return std::nullopt;
-  zahl.mantisse = std::string_view(anfang, static_cast<std::size_t>(ende - anfang));
+  if (vorkomma + nachkomma == 0) return nullptr;
+  zahl.mantisse = std::string_view(anfang, static_cast<std::size_t>(zeichen - anfang));
   zahl.ziffernanzahl = vorkomma + nachkomma;
   zahl.ganzzahl = ganzzahl;
   zahl.exponent = -static_cast<std::int64_t>(nachkomma);
+  return zeichen;
+}
+
+}  // namespace
+
+std::optional<GeschriebeneZahl> ScanneSchlichteZahl(std::string_view text) {
+  const char* const ende = text.data() + text.size();
+  GeschriebeneZahl zahl;
+  const char* const stopp = nimmSchlichteZahl(text.data(), [ende](const char* zeichen) { return zeichen == ende; }, zahl);
+  if (stopp == nullptr || stopp != ende) return std::nullopt;
   return zahl;
 }
 
+std::optional<SchlichteZeile> ScanneSchlichteZeile(std::string_view bytes) {
+  // The zero byte behind the bytes stops the scan, which so needs no bound;
+  // a carriage return it stops at lies before that byte, so the byte behind
+  // the carriage return is there to look at.
+  SchlichteZeile zeile;
+  const char* zeichen = nimmSchlichteZahl(bytes.data(), [](const char*) { return false; }, zeile.zahl);
+  if (zeichen == nullptr) return std::nullopt;
+  if (*zeichen == '\r') ++zeichen;
+  if (*zeichen != '\n') return std::nullopt;
+  zeile.laenge = static_cast<std::size_t>(zeichen - bytes.data());
+  return zeile;
+}
+
 std::optional<GeschriebeneZahl> ScanneZahl(std::string_view text) {
-  if (auto schlicht = ScanneSchlichteZahl(text)) return schlicht;
-  return ScanneZahlVollstaendig(text);
+  // One object returned on both ways, built where the caller wants it.
+  std::optional<GeschriebeneZahl> zahl = ScanneSchlichteZahl(text);
+  if (!zahl) zahl = ScanneZahlVollstaendig(text);
+  return zahl;
 }
 
 std::optional<GeschriebeneZahl> ScanneZahlVollstaendig(std::string_view text) {

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <array>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <type_traits>
 
 #include "Rundung.h"
 #include "Zahl.h"
@@ -15,31 +12,6 @@ namespace einUndAusgabe::quellen {
 using intern::Ziffernwert;
 
 namespace {
-
-// Integers up to 2^53, and the powers of ten up to 10^22, are exact doubles.
-// A product or quotient of two exact doubles is rounded once, to nearest,
-// which is what a correctly rounded conversion of the text gives, as long as
-// the arithmetic is that of doubles and not of a wider type (FLT_EVAL_METHOD
-// 0, as with SSE2 and on ARM; not so with the x87 unit).
-constexpr bool kGenaueDoubleArithmetik = FLT_EVAL_METHOD == 0;
-constexpr std::array<double, kGroessteGenauePotenz + 1> kZehnerpotenzen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-static_assert(kGroessteGenaueGanzzahl == 9'007'199'254'740'992);
-
-// The everyday number: few digits and a small exponent. Nothing where the
-// exact operands of the shortcut do not exist.
-std::optional<double> genauerWert(const GeschriebeneZahl& zahl) {
-  if (!kGenaueDoubleArithmetik || zahl.art != Zahlart::Dezimal || zahl.ziffernanzahl > kGanzzahlZiffern ||
-      zahl.ganzzahl > kGroessteGenaueGanzzahl || zahl.exponent < -kGroessteGenauePotenz ||
-      zahl.exponent > kGroessteGenauePotenz) {
-    return std::nullopt;
-  }
-  const auto ganzzahl = static_cast<double>(zahl.ganzzahl);
-  const double potenz = kZehnerpotenzen[static_cast<std::size_t>(zahl.exponent < 0 ? -zahl.exponent : zahl.exponent)];
-  const double betrag = zahl.exponent < 0 ? ganzzahl / potenz : ganzzahl * potenz;
-  return zahl.negativ ? -betrag : betrag;
-}
 
 // floor(e * log10(2)) for the exponents of floating-point types.
 constexpr std::int64_t zehnerstellenVonZweierpotenz(std::int64_t e) {
@@ -74,7 +46,7 @@ static_assert(kHexadezimal<float>.ueberlauf == 128 && kHexadezimal<float>.unterl
 }  // namespace
 
 template <class T>
-std::optional<T> WandleZahl(const GeschriebeneZahl& zahl) {
+std::optional<T> WandleZahlVollstaendig(GeschriebeneZahl zahl) {
   const T unendlich = std::numeric_limits<T>::infinity();
   const T null = zahl.negativ ? -T(0) : T(0);
   switch (zahl.art) {
@@ -85,9 +57,6 @@ std::optional<T> WandleZahl(const GeschriebeneZahl& zahl) {
     case Zahlart::Dezimal:
     case Zahlart::Hexadezimal:
       break;
-  }
-  if constexpr (std::is_same_v<T, double>) {
-    if (const auto wert = genauerWert(zahl)) return wert;
   }
   const bool hex = zahl.art == Zahlart::Hexadezimal;
   const Basis& basis = hex ? kHexadezimal<T> : kDezimal<T>;
@@ -117,8 +86,8 @@ std::optional<T> WandleZahl(const GeschriebeneZahl& zahl) {
   return zahl.negativ ? -betrag : betrag;
 }
 
-template std::optional<double> WandleZahl<double>(const GeschriebeneZahl&);
-template std::optional<float> WandleZahl<float>(const GeschriebeneZahl&);
+template std::optional<double> WandleZahlVollstaendig<double>(GeschriebeneZahl);
+template std::optional<float> WandleZahlVollstaendig<float>(GeschriebeneZahl);
 
 std::optional<std::int64_t> WandleGanzzahl(const GeschriebeneGanzzahl& zahl) {
   const std::uint64_t basis = zahl.hex ? 16 : 10;

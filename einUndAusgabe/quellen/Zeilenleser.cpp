@@ -7,8 +7,12 @@
 
 namespace einUndAusgabe::quellen {
 
-Zeilenleser::Zeilenleser(Quelle quelle, std::size_t grenze)
-    : quelle(std::move(quelle)), grenze(grenze), puffer(new char[grenze + kLeseblock]) {}
+// A read comes behind less than a line, so the bytes read end one before
+// the end of the buffer at the latest, and the zero byte fits behind them.
+Zeilenleser::Zeilenleser(Quelle bytequelle, std::size_t zeilengrenze)
+    : quelle(std::move(bytequelle)), grenze(zeilengrenze), puffer(new char[zeilengrenze + kLeseblock]) {
+  puffer[fuellung] = 0;
+}
 
 std::string Zeilenleser::LiesZeile() { return std::string(LiesAnsicht()); }
 
@@ -20,7 +24,7 @@ std::string_view Zeilenleser::LiesAnsicht() {
     const char* beginn = puffer.get() + anfang;
     if (const void* zeilenende = std::memchr(beginn + geprueft, '\n', suchbereich - geprueft)) {
       const auto laenge = static_cast<std::size_t>(static_cast<const char*>(zeilenende) - beginn);
-      return nimmZeile(laenge, laenge + 1);
+      return zeileVorne(laenge, laenge + 1);
     }
     geprueft = suchbereich;
     if (vorhanden >= grenze) {
@@ -35,15 +39,16 @@ std::string_view Zeilenleser::LiesAnsicht() {
     anfang = 0;
     fuellung = vorhanden;
     const std::ptrdiff_t gelesen = quelle(std::span(puffer.get() + fuellung, kLeseblock));
+    if (gelesen > 0) fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);
+    puffer[fuellung] = 0;
     if (gelesen <= 0) {
       if (vorhanden == 0) stand = Stand::Ende;
-      return nimmZeile(vorhanden, vorhanden);
+      return zeileVorne(vorhanden, vorhanden);
     }
-    fuellung += std::min(static_cast<std::size_t>(gelesen), kLeseblock);
   }
 }
 
-std::string_view Zeilenleser::nimmZeile(std::size_t laenge, std::size_t verbraucht) {
+std::string_view Zeilenleser::zeileVorne(std::size_t laenge, std::size_t verbraucht) {
   std::string_view zeile(puffer.get() + anfang, laenge);
   if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
   anfang += verbraucht;

@@ -27,7 +27,7 @@ class Zeilenleser {
   // 0 at end of input and a negative number when reading fails.
   using Quelle = std::function<std::ptrdiff_t(std::span<char>)>;
 
-  explicit Zeilenleser(Quelle quelle, std::size_t grenze = kZeilengrenze);
+  explicit Zeilenleser(Quelle bytequelle, std::size_t zeilengrenze = kZeilengrenze);
 
   // The next line without its line feed and without one carriage return
   // directly before it. At end of input or a failed read: the bytes that came
@@ -38,6 +38,21 @@ class Zeilenleser {
 
   // The same line, left where it lies: valid until the next call.
   std::string_view LiesAnsicht();
+
+  // For a reading that finds the end of its line in the same pass as what it
+  // reads from it: the bytes fetched ahead and not yet handed out, and behind
+  // them a zero byte, at which a scan that takes no zero byte stops.
+  std::string_view Vorrat() const { return {puffer.get() + anfang, fuellung - anfang}; }
+
+  // Takes the line whose line feed stands at position laenge of the Vorrat,
+  // as LiesAnsicht would take it, and gives true; false, with nothing taken,
+  // where that line reaches the limit, which LiesAnsicht would not give.
+  bool NimmZeile(std::size_t laenge) {
+    if (laenge >= grenze) return false;
+    anfang += laenge + 1;
+    stand = Stand::Zeile;
+    return true;
+  }
 
   // Whether the last call got no line because the source ended or failed
   // before any byte of one came.
@@ -50,12 +65,13 @@ class Zeilenleser {
  private:
   // The line of the given length at the front, of which with its line end
   // verbraucht bytes are consumed.
-  std::string_view nimmZeile(std::size_t laenge, std::size_t verbraucht);
+  std::string_view zeileVorne(std::size_t laenge, std::size_t verbraucht);
 
   Quelle quelle;
   std::size_t grenze;
-  // Less than a line, and one read block behind it. Not filled in advance:
-  // pages no read reaches cost neither time nor memory.
+  // Less than a line, one read block behind it, and the zero byte behind the
+  // bytes read. Not filled in advance: pages no read reaches cost neither
+  // time nor memory.
   std::unique_ptr<char[]> puffer;
   std::size_t anfang = 0;   // first byte not yet handed out
   std::size_t fuellung = 0; // one past the last byte read

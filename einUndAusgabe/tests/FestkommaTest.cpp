@@ -75,7 +75,8 @@ std::string ist(double wert, int stellen) {
 // the value in hexadecimal, so that a fault shows without a flood.
 class Pruefung {
  public:
-  explicit Pruefung(int stellen, std::string (*referenz)(double, int) = mitToChars) : stellen(stellen), referenz(referenz) {}
+  explicit Pruefung(int nachkommastellen, std::string (*schreibweise)(double, int) = mitToChars)
+      : stellen(nachkommastellen), referenz(schreibweise) {}
 
   void pruefe(double wert) {
     ++anzahl;
@@ -87,12 +88,12 @@ class Pruefung {
       ADD_FAILURE() << hex << " with " << stellen << " decimals: writes \"" << hat << "\", the reference \"" << soll << "\"";
     }
   }
-  // The value and its neighbours up to two steps away on either side.
-  void pruefeUmgebung(double wert) {
+  // The value and its neighbours up to that many steps away on either side.
+  void pruefeUmgebung(double wert, int schritte = 2) {
     double unten = wert;
     double oben = wert;
     pruefe(wert);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < schritte; ++i) {
       unten = std::nextafter(unten, -std::numeric_limits<double>::infinity());
       oben = std::nextafter(oben, std::numeric_limits<double>::infinity());
       pruefe(unten);
@@ -111,14 +112,17 @@ class Pruefung {
 // A value exactly halfway between two results with N decimals is an odd
 // multiple of 2^-(N+1) (x * 10^N = k + 1/2 needs x = (2k + 1) / (2^(N+1) *
 // 5^N), a power of two below only where 5^N divides 2k + 1): all of them
-// within [-100, 100], where everyday values lie, with both signs.
+// within [-100, 100], where everyday values lie, with both signs, and their
+// neighbours as far as two units of 2^-56 reach from the smallest of them
+// (the quickest path cuts the bits below 2^-56 and must see a tie there).
 TEST(Festkomma, JederGleichstandBisHundert) {
+  constexpr int kNachbarn = 16;  // 2 * 2^-56 in steps of 2^-59, those of 2^-7
   for (const int stellen : kStellen) {
     Pruefung pruefung(stellen);
     const double einheit = std::ldexp(1.0, -(stellen + 1));
     for (int zaehler = 1; zaehler * einheit <= 100; zaehler += 2) {
-      pruefung.pruefeUmgebung(zaehler * einheit);
-      pruefung.pruefeUmgebung(-zaehler * einheit);
+      pruefung.pruefeUmgebung(zaehler * einheit, kNachbarn);
+      pruefung.pruefeUmgebung(-zaehler * einheit, kNachbarn);
     }
   }
 }
@@ -139,7 +143,7 @@ TEST(Festkomma, JedeNachkommastelleUndJederGanzteilBisHundert) {
   }
 }
 
-// Ties beyond that range, up to the end of the fast path and past it.
+// Ties beyond that range, up to the end of the integer path and past it.
 TEST(Festkomma, GleichstaendeBisZurGrenze) {
   std::mt19937_64 zufall(1);
   for (const int stellen : kStellen) {
@@ -176,7 +180,9 @@ TEST(Festkomma, Stufen) {
 }
 
 // The ends of the ranges: zeros, the smallest subnormal and normal values,
-// the edge of the fast path, the largest double, infinities and NaN.
+// the edges of the fast paths (below 100 less a unit of the last decimal,
+// where the quickest one cuts the bits below 2^-56, and the end of the
+// integer path), the largest double, infinities and NaN.
 TEST(Festkomma, Grenzwerte) {
   // The C library's snprintf, where it rounds ties to even as C's rounding
   // mode asks; Wine's C runtime, for one, rounds 0.5 up to 1. There the
@@ -184,9 +190,12 @@ TEST(Festkomma, Grenzwerte) {
   const bool snprintfGenau = mitSnprintf(0.5, 0) == "0" && mitSnprintf(2.5, 0) == "2" && mitSnprintf(0.125, 2) == "0.12";
   for (const int stellen : kStellen) {
     Pruefung pruefung(stellen, snprintfGenau ? mitSnprintf : mitToChars);
+    const double einheit = std::pow(10.0, -stellen);
     for (const double wert : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                              5e-7, 4.9999999999999998e-7, 1e-6, 0.5, 1.5, 2.5, 100.0, kGrenze, kGrenze * 2,
-                              std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
+                              std::ldexp(1.0, -57), std::ldexp(1.0, -56), std::ldexp(1.0, -4), 5e-7,
+                              4.9999999999999998e-7, 1e-6, 0.5, 1.5, 2.5, 99.0, 99.5, 100 - einheit,
+                              100 - einheit / 2, 100.0, kGrenze, kGrenze * 2, std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::infinity()}) {
       pruefung.pruefeUmgebung(wert);
       pruefung.pruefeUmgebung(-wert);
     }
@@ -231,16 +240,25 @@ TEST(Festkomma, JederTextMitSechsStellenUnterHundert) {
   EXPECT_EQ(fehler, 0u) << "of " << gezaehlt << " numbers";
 }
 
-// Random values: uniform in [-100, 100], any bit pattern below the
-// edge of the fast path (so every exponent is met), and any bits at all.
+// Random values: uniform in [-100, 100]; any bit pattern below 128 with
+// each exponent from 2^-60 on equally likely, so that sizes where the
+// quickest path cuts bits come as often as everyday ones; any bit pattern
+// below the edge of the integer path (so every exponent is met); and any
+// bits at all.
 TEST(Festkomma, ZufaelligeWerte) {
   std::mt19937_64 zufall(3);
   std::uniform_real_distribution<double> alltagsbereich(-100, 100);
   const auto grenzbits = std::bit_cast<std::uint64_t>(kGrenze);
+  constexpr std::uint64_t kMantisse = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t kExponentVon = 1023 - 60;
+  constexpr std::uint64_t kExponenten = 60 + 7;  // 2^-60 <= size < 2^7
   for (const int stellen : kStellen) {
     Pruefung pruefung(stellen);
     for (std::int64_t i = 0; i < Zufallsfaelle(stellen == 6 ? 10'000'000 : 1'000'000); ++i) {
       pruefung.pruefe(alltagsbereich(zufall));
+      const std::uint64_t klein = zufall();
+      const std::uint64_t exponent = kExponentVon + zufall() % kExponenten;
+      pruefung.pruefe(std::bit_cast<double>((klein & kMantisse) | exponent << 52 | (klein >> 63) << 63));
       const std::uint64_t bits = zufall();
       pruefung.pruefe(std::bit_cast<double>((bits >> 1) % grenzbits | (bits << 63)));
       if (i % 10 == 0) pruefung.pruefe(std::bit_cast<double>(zufall()));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -10,10 +11,14 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Zahlhilfen.h"
 #include "Zahl.h"
+#include "Zeilenleser.h"
+#include "Zeilenmodell.h"
 
 using namespace einUndAusgabe::quellen;
 
@@ -46,9 +51,28 @@ struct Fall {
   std::optional<double> wert;
 };
 
+// The line as the program reads it from its input, with LiesZahl, which
+// takes a plain line in one pass: ended by a line feed, by a carriage return
+// and a line feed, and by the end of input, before a line "7" that the next
+// reading must find. The limit leaves room for the longest case.
+void pruefeAlsEingabe(const Fall& fall) {
+  const std::size_t grenze = std::max(kZeilengrenze, fall.zeile.size() + 2);
+  for (const std::vector<Stueck>& stuecke : std::vector<std::vector<Stueck>>{
+           {{Stueck::Daten, fall.zeile + "\n7\n"}},
+           {{Stueck::Daten, fall.zeile + "\r\n7\n"}},
+           {{Stueck::Daten, fall.zeile}, {Stueck::Ende, {}}, {Stueck::Daten, "7\n"}}}) {
+    Stueckquelle quelle(stuecke);
+    Zeilenleser leser([&quelle](std::span<char> puffer) { return quelle.Lies(puffer); }, grenze);
+    EXPECT_TRUE(gleich(LiesZahl(leser), fall.wert)) << "input \"" << stuecke[0].bytes << "\"";
+    EXPECT_TRUE(gleich(LiesZahl(leser), 7)) << "after input \"" << stuecke[0].bytes << "\"";
+  }
+}
+
 // In the program a line is a view into the read buffer, with whatever bytes
 // came before still behind it; every case is also read so, with bytes behind
-// it that would change its meaning if the scanner looked past its end.
+// it that would change its meaning if the scanner looked past its end. Every
+// case that is a line as it stands (no line feed, no carriage return at its
+// end, which the line's end would take) is read from input too.
 void pruefeFaelle(const std::vector<Fall>& faelle) {
   for (const Fall& fall : faelle) {
     EXPECT_TRUE(gleich(ZahlAusText(fall.zeile), fall.wert)) << "line \"" << fall.zeile << "\"";
@@ -57,6 +81,7 @@ void pruefeFaelle(const std::vector<Fall>& faelle) {
       const std::string_view zeile = std::string_view(puffer).substr(0, fall.zeile.size());
       EXPECT_TRUE(gleich(ZahlAusText(zeile), fall.wert)) << "line \"" << fall.zeile << "\" before \"" << dahinter << "\"";
     }
+    if (fall.zeile.find('\n') == std::string::npos && !fall.zeile.ends_with('\r')) pruefeAlsEingabe(fall);
   }
 }
 
@@ -369,6 +394,17 @@ TEST(Zahl, SchlichteZahlenWieDieGanzeSyntax) {
     if (schlicht) {
       ASSERT_TRUE(*schlicht == *ganz) << text;
     }
+    // As a line ahead of another, as the reader has them: with its line
+    // end, and a zero byte behind all (that of the string).
+    for (const std::string zeilenende : {"\n", "\r\n"}) {
+      const std::string vorrat = text + zeilenende + "5\n";
+      const auto zeile = ScanneSchlichteZeile(vorrat);
+      ASSERT_EQ(zeile.has_value(), ganz.has_value()) << text;
+      if (zeile) {
+        ASSERT_TRUE(zeile->zahl == *ganz) << text;
+        ASSERT_EQ(zeile->laenge, vorrat.find('\n')) << text;
+      }
+    }
   }
 }
 
@@ -404,16 +440,16 @@ TEST(Zahl, FloatWirdEinmalGerundet) {
 // Whole numbers: the rules of the numbers above where they apply, and the
 // ends of int64.
 TEST(Ganzzahl, Regeln) {
-  constexpr auto kKleinste = std::numeric_limits<std::int64_t>::min();
-  constexpr auto kGroesste = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kKleinsteGanzzahl = std::numeric_limits<std::int64_t>::min();
+  constexpr auto kGroessteGanzzahl = std::numeric_limits<std::int64_t>::max();
   const struct {
     std::string text;
     std::optional<std::int64_t> wert;
   } faelle[] = {
       {"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {"-0", 0}, {"007", 7}, {"1_000", 1000}, {"-1_2_3", -123},
       {"0x10", 16}, {"0XfF", 255}, {"-0x1", -1}, {"+0x_7f", 127}, {"0x1_0", 16},
-      {"9223372036854775807", kGroesste}, {"-9223372036854775808", kKleinste},
-      {"0x7fffffffffffffff", kGroesste}, {"-0x8000000000000000", kKleinste},
+      {"9223372036854775807", kGroessteGanzzahl}, {"-9223372036854775808", kKleinsteGanzzahl},
+      {"0x7fffffffffffffff", kGroessteGanzzahl}, {"-0x8000000000000000", kKleinsteGanzzahl},
       {"9223372036854775808", std::nullopt}, {"-9223372036854775809", std::nullopt},
       {"0x8000000000000000", std::nullopt}, {"99999999999999999999999", std::nullopt},
       {"000000000000000000000000000000042", 42},

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "Lesungen.h"
 #include "Umfang.h"
 #include "Zeilenmodell.h"
 #include "Zeilenleser.h"
@@ -160,6 +161,41 @@ TEST(Zeilenleser, ZufaelligeAufteilungenWieImGanzen) {
     }
     const Stueckquelle vorlage(stuecke);
     ASSERT_EQ(lies(stuecke, grenze), ErwarteteZeilen(vorlage.Abschnitte(), grenze)) << "round " << runde;
+  }
+}
+
+// Numbers read in one pass where a plain line lies ready, against the same
+// readings the full way: lines of plain numbers and of near misses, with a
+// carriage return before the line feed or without one, cut into pieces of
+// random size with ends of input and failed reads between them, read with
+// small limits and the real one, each kind of reading before and after each
+// other. Both ways must give the same values, lines and ends, and ask the
+// source for the same reads.
+TEST(Zeilenleser, ZahlenInEinemZugWieAufDemGanzenWeg) {
+  std::mt19937 zufall(20270102);
+  const auto bis = [&zufall](std::size_t grenze) { return std::uniform_int_distribution<std::size_t>(0, grenze)(zufall); };
+  const std::vector<std::string> teile = {"-", "+", ".", "0", "7", "12", "99.5", "1234567890123456789", "e5", "_",
+                                          "x", "\r", std::string(1, '\0'), " ", "9007199254740993", "0.000001"};
+  const std::vector<Leseart> alleArten = {Leseart::Zeile, Leseart::Double, Leseart::Float};
+  for (std::int64_t runde = 0; runde < Zufallsfaelle(3'000); ++runde) {
+    std::string eingabe;
+    for (std::size_t zeile = bis(12); zeile > 0; --zeile) {
+      for (std::size_t teil = 1 + bis(3); teil > 0; --teil) eingabe += teile[bis(teile.size() - 1)];
+      eingabe += bis(4) == 0 ? "\r\n" : "\n";
+    }
+    if (bis(3) == 0) eingabe.resize(bis(eingabe.size()));
+    std::vector<Stueck> stuecke;
+    for (std::size_t anfang = 0; anfang < eingabe.size();) {
+      const std::size_t laenge = 1 + bis(eingabe.size() / 2);
+      stuecke.push_back({Stueck::Daten, eingabe.substr(anfang, laenge)});
+      anfang += laenge;
+      if (bis(9) == 0) stuecke.push_back({bis(1) == 0 ? Stueck::Ende : Stueck::Fehler, {}});
+    }
+    const std::size_t grenze = runde % 50 == 0 ? kZeilengrenze : 1 + bis(24);
+    std::vector<Leseart> arten(1 + bis(3));
+    for (Leseart& art : arten) art = alleArten[bis(alleArten.size() - 1)];
+    ASSERT_EQ(LiesAlles(stuecke, grenze, arten, true), LiesAlles(stuecke, grenze, arten, false))
+        << "round " << runde << ", input \"" << eingabe << "\", limit " << grenze;
   }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a line reader must give, worked out on the whole input at once, and a
 // byte source that hands out prepared pieces as reads of a terminal, a pipe or
-// a file would. Shared by the unit tests and the fuzz target.
+// a file would. Shared by the unit tests and the fuzz targets.
 #pragma once
 
 #include <algorithm>
@@ -53,8 +53,8 @@ struct Stueck {
 class Stueckquelle {
  public:
   // Empty pieces are dropped: a read that gives no bytes is an end of input.
-  explicit Stueckquelle(std::vector<Stueck> stuecke) : stuecke(std::move(stuecke)) {
-    std::erase_if(this->stuecke, [](const Stueck& stueck) { return stueck.art == Stueck::Daten && stueck.bytes.empty(); });
+  explicit Stueckquelle(std::vector<Stueck> folge) : stuecke(std::move(folge)) {
+    std::erase_if(stuecke, [](const Stueck& stueck) { return stueck.art == Stueck::Daten && stueck.bytes.empty(); });
   }
 
   // One read: the next piece, or as much of it as fits; after the last piece,
