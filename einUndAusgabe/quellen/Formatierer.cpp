@@ -559,7 +559,7 @@ static_assert([] {
 // One conversion of the value, which fits it, at the end of text.
 void schreibeUmwandlung(Ausgabetext& text, intern::Planplatz platz, const Formatwert& wert) {
   const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Umwandlungsweise())];
-  text.Bis(art.schreibe(text.Planplatz(art.laengste(platz, wert)), platz, wert));
+  text.Bis(art.schreibe(text.Platz(art.laengste(platz, wert)), platz, wert));
 }
 
 // Reads a width or precision from the next value: false if it is too large.
@@ -650,7 +650,7 @@ Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, 
   const intern::Planplatz* const erster = plan;
   const Formatwert* wert = werte.data();
   const char* quelle = format.data();
-  char* ziel = text.Planplatz(0);
+  char* ziel = text.Platz(0);
   char* grenze = text.Grenze();
   for (;; ++plan) {
     const intern::Planplatz platz = *plan;
@@ -658,7 +658,7 @@ Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, 
     // Room for the piece and a plain %f after it.
     if (grenze - ziel < static_cast<std::ptrdiff_t>(stueck + kFestkommaLaenge)) [[unlikely]] {
       text.Bis(ziel);
-      ziel = text.Planplatz(stueck + kFestkommaLaenge);
+      ziel = text.Platz(stueck + kFestkommaLaenge);
       grenze = text.Grenze();
     }
     Ausgabetext::kopiere(ziel, quelle, stueck);
@@ -679,7 +679,7 @@ Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, 
       const std::size_t laengste = art.laengste(geschrieben, *wert);
       if (grenze - ziel < static_cast<std::ptrdiff_t>(laengste)) [[unlikely]] {
         text.Bis(ziel);
-        ziel = text.Planplatz(laengste);
+        ziel = text.Platz(laengste);
         grenze = text.Grenze();
       }
       ziel = art.schreibe(ziel, geschrieben, *wert++);

@@ -27,14 +27,14 @@ class Ausgabetext {
   Ausgabetext& operator=(const Ausgabetext&) = delete;
 
   void Anhaengen(std::string_view stueck) {
-    char* const ziel = Planplatz(stueck.size());
+    char* const ziel = Platz(stueck.size());
     kopiere(ziel, stueck.data(), stueck.size());
     ende = ziel + stueck.size();
   }
   // Room for mehr more bytes behind the text, to be written there and
   // taken with Bis. Kept knapp, the room ends at the text's start, so that
   // every request grows it.
-  char* Planplatz(std::size_t mehr) {
+  char* Platz(std::size_t mehr) {
     if (grenze - ende < static_cast<std::ptrdiff_t>(mehr)) [[unlikely]] wachse(mehr);
     return ende;
   }
