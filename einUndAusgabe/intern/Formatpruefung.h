@@ -87,9 +87,25 @@ class Planplatz {
   static constexpr Planplatz KeinPlan() { return Planplatz(~std::uint64_t{0}); }
   constexpr bool IstKeinPlan() const { return wort_ == ~std::uint64_t{0}; }
 
+  // The first word of a plan: the bytes of all its pieces, and how many of
+  // its conversions are plain %f, so that the walk can ask for their room at
+  // once.
+  static constexpr Planplatz Kopf(std::size_t stueckbytes_, std::size_t schlichte_) {
+    return Planplatz(std::uint64_t{stueckbytes_} | std::uint64_t{schlichte_} << kSchlichteAb);
+  }
+  constexpr std::size_t KopfStueckbytes() const { return static_cast<std::size_t>(wort_ & kStueckbytesMaske); }
+  constexpr std::size_t KopfSchlichte() const { return static_cast<std::size_t>(wort_ >> kSchlichteAb); }
+  static constexpr std::size_t kGroessteStueckbytes = std::size_t{0xffff'ffff};
+
   constexpr std::size_t Stuecklaenge() const { return static_cast<std::size_t>(wort_ >> kStueckAb); }
   constexpr std::size_t Sprunglaenge() const { return feld_(kSprungAb, kSprungBits); }
   constexpr bool IstLetzter() const { return feld_(kLetzterAb, 1) != 0; }
+  // A plain %f without a precision, the most common conversion, told by one
+  // test of the fields below the jump.
+  constexpr bool IstSchlichtesFestkommaZuSechs() const {
+    constexpr std::uint64_t kUmwandlungsfelder = ((std::uint64_t{1} << kSprungAb) - 1) & ~(std::uint64_t{1} << kLetzterAb);
+    return (wort_ & kUmwandlungsfelder) == static_cast<std::uint64_t>(Schreibweise::kSchlichtesFestkomma);
+  }
   constexpr Schreibweise Umwandlungsweise() const { return static_cast<Schreibweise>(feld_(0, kSchreibweiseBits)); }
   constexpr std::size_t Umwandlungsbreite() const { return feld_(kBreiteAb, kFormatzahlBits); }
   // The precision, -1 for none.
@@ -133,6 +149,8 @@ class Planplatz {
   static constexpr unsigned kSprungAb = kGenauigkeitAb + kFormatzahlBits;
   static constexpr unsigned kSprungBits = 8;
   static constexpr unsigned kStueckAb = kSprungAb + kSprungBits;
+  static constexpr unsigned kSchlichteAb = 32;
+  static constexpr std::uint64_t kStueckbytesMaske = (std::uint64_t{1} << kSchlichteAb) - 1;
   static_assert(kStueckAb == 47 && (kGross | kAlleSchalter) < (1u << kSchalterBits) &&
                 (kBreiteVomWert | kGenauigkeitVomWert) < (1u << kSterneBits) &&
                 kGroessteFormatzahl + 1 < (1 << kFormatzahlBits));
@@ -145,19 +163,20 @@ class Planplatz {
 // time, as a Laufzeitformat is.
 inline constexpr std::size_t kProzentzeichenImPlan = 4;
 
-// The plan of a format for wertzahl values: each conversion takes at least
-// one of them, so there are at most as many, each a place, one more for the
-// text after the last, and one more for the text after each "%%". Made by
-// the compiler's check; without it (a Laufzeitformat), or where the format
-// does not fit it, it holds Platz::Unverdaut.
+// The plan of a format for wertzahl values: its head (Planplatz::Kopf),
+// then its places: each conversion takes at least one value, so there are at
+// most as many, each a place, one more for the text after the last, and one
+// more for the text after each "%%". Made by the compiler's check; without
+// it (a Laufzeitformat), or where the format does not fit it, it begins with
+// Planplatz::KeinPlan.
 template <std::size_t wertzahl>
 struct Formatplan {
-  Planplatz plaetze_[wertzahl + 1 + kProzentzeichenImPlan] = {Planplatz::KeinPlan()};
+  Planplatz plaetze_[1 + wertzahl + 1 + kProzentzeichenImPlan] = {Planplatz::KeinPlan()};
   constexpr bool IstVerdaut() const { return !plaetze_[0].IstKeinPlan(); }
   // The places it fills, up to the last.
   constexpr std::size_t Platzzahl() const {
     std::size_t erg_ = 0;
-    while (IstVerdaut() && !plaetze_[erg_++].IstLetzter()) {}
+    while (IstVerdaut() && !plaetze_[1 + erg_++].IstLetzter()) {}
     return erg_;
   }
 };
@@ -169,7 +188,9 @@ struct Formatplaner {
   std::string_view format_;
   Wertfolge werte_;
   Formatplan<wertzahl> plan_{};
-  std::size_t platzzahl_ = 0;
+  std::size_t platzzahl_ = 1;  // behind the head
+  std::size_t stueckbytes_ = 0;
+  std::size_t schlichte_ = 0;
   std::size_t anfang_ = 0;
   std::size_t laenge_ = 0;
   Formatumwandlung offen_{};  // the conversion of the place being filled
@@ -187,11 +208,14 @@ struct Formatplaner {
     if (offen_.weise_ != Schreibweise::kKeine) neuerPlatz(static_cast<std::size_t>(zeichen_.data() - format_.data()));
     offen_ = gelesen_;
     offen_.weise_ = SchlichteWeise(gelesen_, werte_.LetzteArt());
+    if (offen_.weise_ == Schreibweise::kSchlichtesFestkomma) ++schlichte_;
     return {};
   }
   // The plan, once the walk has gone through the whole format.
   constexpr void schliessePlan() {
     neuerPlatz(format_.size(), true);
+    if (stueckbytes_ > Planplatz::kGroessteStueckbytes) passt_ = false;
+    plan_.plaetze_[0] = Planplatz::Kopf(stueckbytes_, schlichte_);
     if (!passt_) plan_ = {};
   }
 
@@ -205,6 +229,7 @@ struct Formatplaner {
       passt_ = false;
     } else {
       plan_.plaetze_[platzzahl_++] = Planplatz(laenge_, sprung_, offen_, letzter_);
+      stueckbytes_ += laenge_;
     }
     anfang_ = stelle_;
     laenge_ = 0;

@@ -647,27 +647,24 @@ Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, 
     if (!befund.problem_) gib(text.Text());
     return befund;
   }
-  const intern::Planplatz* const erster = plan;
+  // Room for every piece and every plain %f at once, which no other
+  // conversion's room takes away.
+  const std::size_t vorab = plan->KopfStueckbytes() + plan->KopfSchlichte() * kFestkommaLaenge;
+  const intern::Planplatz* const erster = ++plan;
   const Formatwert* wert = werte.data();
   const char* quelle = format.data();
-  char* ziel = text.Platz(0);
+  char* ziel = text.Platz(vorab);
   char* grenze = text.Grenze();
   for (;; ++plan) {
     const intern::Planplatz platz = *plan;
     const std::size_t stueck = platz.Stuecklaenge();
-    // Room for the piece and a plain %f after it.
-    if (grenze - ziel < static_cast<std::ptrdiff_t>(stueck + kFestkommaLaenge)) [[unlikely]] {
-      text.Bis(ziel);
-      ziel = text.Platz(stueck + kFestkommaLaenge);
-      grenze = text.Grenze();
-    }
     Ausgabetext::kopiere(ziel, quelle, stueck);
     ziel += stueck;
     quelle += stueck + platz.Sprunglaenge();
-    if (platz.Umwandlungsweise() == Schreibweise::kSchlichtesFestkomma) {
-      const int stellen = platz.Nachkommastellen();
-      ziel = stellen == 6 ? SchreibeFestkommazahl<6>(ziel, wert->zahl_) : SchreibeFestkommazahl(ziel, wert->zahl_, stellen);
-      ++wert;
+    if (platz.IstSchlichtesFestkommaZuSechs()) {
+      ziel = SchreibeFestkommazahl<6>(ziel, wert++->zahl_);
+    } else if (platz.Umwandlungsweise() == Schreibweise::kSchlichtesFestkomma) {
+      ziel = SchreibeFestkommazahl(ziel, wert++->zahl_, platz.Nachkommastellen());
     } else if (platz.Umwandlungsweise() != Schreibweise::kKeine) {
       intern::Planplatz geschrieben = platz;
       if (platz.Umwandlungssterne() != 0) [[unlikely]] {
@@ -676,10 +673,10 @@ Formatbefund formatiere(std::string_view format, const intern::Planplatz* plan, 
         geschrieben = intern::Planplatz(0, 0, umwandlung, false);
       }
       const Schreibart& art = kSchreibarten[static_cast<std::size_t>(platz.Umwandlungsweise())];
-      const std::size_t laengste = art.laengste(geschrieben, *wert);
-      if (grenze - ziel < static_cast<std::ptrdiff_t>(laengste)) [[unlikely]] {
+      const std::size_t raum = art.laengste(geschrieben, *wert) + vorab;
+      if (grenze - ziel < static_cast<std::ptrdiff_t>(raum)) [[unlikely]] {
         text.Bis(ziel);
-        ziel = text.Platz(laengste);
+        ziel = text.Platz(raum);
         grenze = text.Grenze();
       }
       ziel = art.schreibe(ziel, geschrieben, *wert++);

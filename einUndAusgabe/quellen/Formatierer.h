@@ -39,7 +39,7 @@ class Ausgabetext {
     return ende;
   }
   void Bis(char* neuesEnde) { ende = neuesEnde; }
-  // The end of the room that the last Planplatz gave.
+  // The end of the room that the last Platz gave.
   char* Grenze() const { return grenze; }
   std::string_view Text() const { return {anfang, static_cast<std::size_t>(ende - anfang)}; }
   // A short piece of the format, in at most two moves of known size: the

@@ -318,7 +318,7 @@ TEST(Format, VollerPlan) {
                            Wertart::kUnpassend};
   ASSERT_FALSE(PruefeFormat<4>(voll, arten, &plan).problem_);
   ASSERT_TRUE(plan.IstVerdaut());
-  EXPECT_EQ(plan.Platzzahl(), sizeof plan.plaetze_ / sizeof plan.plaetze_[0]);
+  EXPECT_EQ(plan.Platzzahl(), sizeof plan.plaetze_ / sizeof plan.plaetze_[0] - 1);  // all but its head
   EXPECT_EQ(formatiert(voll, 10, 20, 30, 40), "10% / 20% / 30% / 40%\n");
   const std::string mehr = voll + "%% %%";
   ASSERT_FALSE(PruefeFormat<4>(mehr, arten, &plan).problem_);
