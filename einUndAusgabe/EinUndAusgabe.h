@@ -70,14 +70,21 @@
 // One thread at a time may call these operations.
 //
 // The headers take none of a program's names: they include only what the
-// interface needs (<cfloat>, <cstddef>, <cstdint>, <string>, <string_view>,
+// interface needs (<cstddef>, <cstdint>, <string>, <string_view>,
 // <type_traits>), so that a program's own globals such as y1 or gamma, and
-// with using namespace std names such as count or array, stay free; and
-// every name in them holds a small letter, so that a macro written in
-// capitals (#define N 10) before the include cannot touch them, nor can the
-// macros of <windows.h> (min and max among them) included before. The names in
-// einUndAusgabe::intern and the headers in <einUndAusgabe/intern/> are the
-// library's own and may change; a program uses what is described here.
+// with using namespace std names such as count or array, stay free (g++ in
+// its GNU dialect, CMake's default, warns of a global y1 or gamma by
+// itself, with or without this library: the manual page says what avoids
+// it). A program's macros cannot touch the headers either: every name of
+// their own parts holds a small letter, so a macro written in capitals
+// (#define N 10) misses them, and is no plain word that a learner would
+// define (#define Anzahl 10, #define text "x"): the names of parameters and
+// members end in an underscore (text_), constants and enumerators begin
+// with k (kText), and the rest are compound words (Formatumwandlung). The
+// macros of <windows.h> (min and max among them) included before miss them
+// too. The names in einUndAusgabe::intern and the headers in
+// <einUndAusgabe/intern/> are the library's own and may change; a program
+// uses what is described here.
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
@@ -104,8 +111,9 @@
 
 class EinUndAusgabe {
  public:
-  // Writes the text form of s and adds nothing: texts byte for byte, single
-  // characters as they are, truth values as "true" or "false".
+  // Writes the text form of s and adds nothing: texts byte for byte (the
+  // UTF-8 texts of char8_t, u8"Jürgen", too), single characters as they
+  // are, truth values as "true" or "false".
   // - Whole numbers in decimal ("-42"). LeseInteger reads back each one that
   //   fits in std::int64_t, but not a larger unsigned one: it gives -1 for
   //   "18446744073709551615".
