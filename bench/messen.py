@@ -45,7 +45,7 @@ DATEN = BAU / "daten"
 
 # The goals.
 DURCHSATZ_ZIEL = 1.15  # times the do-nothing reference
-BEFEHLE_ZIEL = 450  # user-space instructions per value, the one bound of this figure
+BEFEHLE_ZIEL = 445  # user-space instructions per value (434 measured), the one bound of this figure
 START_ZIEL = 1.0  # times /bin/true
 START_JE_BLOCK = 100  # hyperfine runs of each command per block
 SPEICHER_ZIEL_KIB = 1536  # peak resident memory
@@ -230,13 +230,16 @@ def main():
     for name, ns in mikro(umfang.mikrozeit).items():
         print(f"| {name} | {ns:.1f} ns |")
 
-    # Every variant of the comparison writes the same bytes as snprintf, or
-    # its figures would compare unlike work.
-    gleich = True
+    # The formatted output beside fmt, judged by its own goals; it first
+    # checks that every variant writes the same bytes as snprintf.
+    vergleich_ok = True
     if FORMATVERGLEICH.exists():
-        gleich = subprocess.run([str(FORMATVERGLEICH), "pruefe"], stdout=subprocess.DEVNULL).returncode == 0
-        print(f"\nFormatvergleich: {'every variant writes the same bytes' if gleich else '**a variant writes other bytes**'}")
-    sys.exit(0 if je_wert <= BEFEHLE_ZIEL and gleich else 1)
+        print("\nFormatvergleich (einUndAusgabe/bench/ERGEBNISSE.md):\n", flush=True)
+        vergleich = [sys.executable, str(OBEN / "einUndAusgabe" / "bench" / "formatvergleich.py")]
+        vergleich_ok = subprocess.run(vergleich + (["--klein"] if klein else []) + [str(FORMATVERGLEICH)]).returncode == 0
+    else:
+        print("\nFormatvergleich: not built (fmt is missing)")
+    sys.exit(0 if je_wert <= BEFEHLE_ZIEL and vergleich_ok else 1)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "Formatierer.h"
 #include "Standardkanaele.h"
 #include "Uebersetzer.h"
 #include "Zahl.h"
@@ -96,6 +97,8 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t von, std::int64_t bis) const {
   }
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(von) + zahl);
 }
+
+std::string EinUndAusgabe::LetztesFormatproblem() const { return einUndAusgabe::quellen::LetztesFormatproblem(); }
 
 void EinUndAusgabe::LegeZufallFest(std::uint64_t saat) const { einUndAusgabe::quellen::LegeZufallFest(saat); }
 

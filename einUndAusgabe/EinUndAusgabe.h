@@ -70,14 +70,21 @@
 // One thread at a time may call these operations.
 //
 // The headers take none of a program's names: they include only what the
-// interface needs (<cfloat>, <cstddef>, <cstdint>, <string>, <string_view>,
+// interface needs (<cstddef>, <cstdint>, <string>, <string_view>,
 // <type_traits>), so that a program's own globals such as y1 or gamma, and
-// with using namespace std names such as count or array, stay free; and
-// every name in them holds a small letter, so that a macro written in
-// capitals (#define N 10) before the include cannot touch them, nor can the
-// macros of <windows.h> (min and max among them) included before. The names in
-// einUndAusgabe::intern and the headers in <einUndAusgabe/intern/> are the
-// library's own and may change; a program uses what is described here.
+// with using namespace std names such as count or array, stay free (g++ in
+// its GNU dialect, CMake's default, warns of a global y1 or gamma by
+// itself, with or without this library: the manual page says what avoids
+// it). A program's macros cannot touch the headers either: every name of
+// their own parts holds a small letter, so a macro written in capitals
+// (#define N 10) misses them, and is no plain word that a learner would
+// define (#define Anzahl 10, #define text "x"): the names of parameters and
+// members end in an underscore (text_), constants and enumerators begin
+// with k (kText), and the rest are compound words (Formatumwandlung). The
+// macros of <windows.h> (min and max among them) included before miss them
+// too. The names in einUndAusgabe::intern and the headers in
+// <einUndAusgabe/intern/> are the library's own and may change; a program
+// uses what is described here.
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
@@ -91,24 +98,22 @@
 #include <string_view>
 #include <type_traits>
 
-// Warnings: as in Format.h.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "intern/Kopfanfang.h"
 
 // First of the library's headers, so that the compiler's message for a
 // format that does not fit names one header between it and the learner's.
 #include "Formatfehler.h"
 #include "Format.h"
-#include "intern/Formatschreiber.h"
 #include "intern/Formatwert.h"
 
 class EinUndAusgabe {
  public:
-  // Writes the text form of s and adds nothing: texts byte for byte, single
-  // characters as they are, truth values as "true" or "false".
+  // Writes the text form of s and adds nothing: texts byte for byte (the
+  // UTF-8 texts of char8_t, u8"Jürgen", too), single characters as they
+  // are, truth values as "true" or "false".
   // - Whole numbers in decimal ("-42"). LeseInteger reads back each one that
   //   fits in std::int64_t, but not a larger unsigned one: it gives -1 for
   //   "18446744073709551615".
@@ -122,14 +127,24 @@ class EinUndAusgabe {
   //   repr writes them, and with an exponent of at least two digits outside
   //   that range: "100000", "1500000.25", "0.0001", "1e+16", "1e-05",
   //   "-0", "inf", "-inf", and "nan" for every NaN.
-  template <class Typ>
-  void Ausgeben(const Typ& s) const;
+  template <class WertTyp>
+  void Ausgeben(const WertTyp& s_) const;
 
   // Writes the values by a printf format (Format.h lists what it takes), in
   // one write:
   //   io.FormatiertAusgeben("Wert: %d, Schnitt: %.2f, Name: %s\n", 42, 0.75, "Anna");
-  template <class... Werte>
-  void FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format, const Werte&... werte) const;
+  template <class... WertTypen>
+  void FormatiertAusgeben(const einUndAusgabe::FormatFuer<WertTypen...>& format_, const WertTypen&... werte_) const;
+
+  // Why the last FormatiertAusgeben (of any object, or the free one) wrote
+  // nothing: the name and the number that the compiler gives the same
+  // problem in a format written in the call (Formatfehler.h), as
+  // "Wert_passt_nicht_zur_Umwandlung_Nummer 2"; the empty text when it
+  // wrote its text. For a Laufzeitformat, which no compiler checks:
+  //   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{format}, 42);
+  //   const std::string problem = io.LetztesFormatproblem();
+  //   if (!problem.empty()) io.Ausgeben("Falsches Format: " + problem + "\n");
+  std::string LetztesFormatproblem() const;
 
   // The next line, as described above.
   std::string LeseString() const;
@@ -182,21 +197,21 @@ class EinUndAusgabe {
   //   if (zeile == "ende") break;
   //   const double wert = io.WandleDouble(zeile);
   //   if (!io.EingabeGueltig()) io.Ausgeben("Das ist keine Zahl.\n");
-  double WandleDouble(std::string_view s) const;
+  double WandleDouble(std::string_view s_) const;
 
   // As WandleDouble, by the rules of LeseFloat: rounded once to the nearest
   // float; -1 beyond the range of a float.
-  float WandleFloat(std::string_view s) const;
+  float WandleFloat(std::string_view s_) const;
 
   // As WandleDouble, by the rules of LeseInteger: a whole number ("42",
   // "-0x1f", "+1_000"); -1 for every other text and for a number outside the
   // range of std::int64_t.
-  std::int64_t WandleInteger(std::string_view s) const;
+  std::int64_t WandleInteger(std::string_view s_) const;
 
   // As WandleDouble, by the rules of LeseBoolean: true for the text "true" in
   // any letter case, false for every other; EingabeGueltig tells whether s
   // was "true" or "false" in any letter case.
-  bool WandleBoolean(std::string_view s) const;
+  bool WandleBoolean(std::string_view s_) const;
 
   // Whether the last reading (of any object) got a line that holds a value of
   // the kind it reads: for LeseDouble, LeseFloat and LeseInteger a number of
@@ -234,13 +249,13 @@ class EinUndAusgabe {
   // likely. The numbers come from one generator for the whole program,
   // shared by all objects, which draws its seed from the operating system at
   // the first call. If bis is less than von, the result is von.
-  std::int64_t Zufall(std::int64_t von, std::int64_t bis) const;
+  std::int64_t Zufall(std::int64_t von_, std::int64_t bis_) const;
 
   // Starts the numbers of Zufall anew from the given seed, so that a program
   // draws the same numbers on every run and every platform: for testing a
   // game. Without it, every run draws others. It reseeds the one generator,
   // so every object draws from the new seed.
-  void LegeZufallFest(std::uint64_t saat) const;
+  void LegeZufallFest(std::uint64_t saat_) const;
 
   // Writes a closing note, then waits for one line of input (the Return key),
   // so that a console window opened for the program stays open until then.
@@ -257,85 +272,77 @@ EinUndAusgabe New();
 
 namespace einUndAusgabe {
 
-// The same as io.FormatiertAusgeben and io.Ausgeben of a text, without an
-// object: for a program that writes a line to standard output outside the
-// dialogue of its object.
-template <class... Werte>
-void FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte);
-inline void Ausgeben(std::string_view text) { intern::GibTextAus(text); }
+// The same as io.FormatiertAusgeben, without an object: for a program that
+// writes a line to standard output outside the dialogue of its object.
+template <class... WertTypen>
+void FormatiertAusgeben(const FormatFuer<WertTypen...>& format_, const WertTypen&... werte_);
 
 }  // namespace einUndAusgabe
 
 namespace einUndAusgabe::intern {
 
-// The text forms of numbers, written by the library's sources.
-void GibZahlAus(float wert);
-void GibZahlAus(double wert);
-void GibZahlAus(long double wert);
-void GibGanzzahlAus(long long wert);
-void GibGanzzahlAus(unsigned long long wert);
+// Writes the text to standard output in one write.
+void GibTextAus(std::string_view text_);
 
-// Writes the values by the format, read now, to standard output in one
-// write; nothing at all if they do not fit it.
-void GibFormatiertAus(std::string_view format, const Formatwert* werte, std::size_t anzahl);
+// The text forms of numbers, written by the library's sources.
+void GibZahlAus(float wert_);
+void GibZahlAus(double wert_);
+void GibZahlAus(long double wert_);
+void GibGanzzahlAus(long long wert_);
+void GibGanzzahlAus(unsigned long long wert_);
+
+// Writes the values by the plan of the format, or by the format read now
+// where it has none, to standard output in one write; nothing at all if
+// they do not fit it.
+void GibFormatiertAus(std::string_view format_, const Planplatz* plan_, const Formatwert* werte_, std::size_t anzahl_);
 
 }  // namespace einUndAusgabe::intern
 
-template <class Typ>
-void EinUndAusgabe::Ausgeben(const Typ& s) const {
-  if constexpr (std::is_same_v<Typ, char>) {
-    einUndAusgabe::intern::GibTextAus(std::string_view(&s, 1));
-  } else if constexpr (std::is_same_v<Typ, bool>) {
-    einUndAusgabe::intern::GibTextAus(s ? "true" : "false");
-  } else if constexpr (std::is_floating_point_v<Typ>) {
-    einUndAusgabe::intern::GibZahlAus(s);
-  } else if constexpr (std::is_integral_v<Typ> && sizeof(Typ) <= sizeof(unsigned long long)) {
-    if constexpr (std::is_signed_v<Typ>) {
-      einUndAusgabe::intern::GibGanzzahlAus(static_cast<long long>(s));
+template <class WertTyp>
+void EinUndAusgabe::Ausgeben(const WertTyp& s_) const {
+  if constexpr (std::is_same_v<WertTyp, char>) {
+    einUndAusgabe::intern::GibTextAus(std::string_view(&s_, 1));
+  } else if constexpr (std::is_same_v<WertTyp, bool>) {
+    einUndAusgabe::intern::GibTextAus(s_ ? "true" : "false");
+  } else if constexpr (std::is_floating_point_v<WertTyp>) {
+    einUndAusgabe::intern::GibZahlAus(s_);
+  } else if constexpr (std::is_integral_v<WertTyp> && sizeof(WertTyp) <= sizeof(unsigned long long)) {
+    if constexpr (std::is_signed_v<WertTyp>) {
+      einUndAusgabe::intern::GibGanzzahlAus(static_cast<long long>(s_));
     } else {
-      einUndAusgabe::intern::GibGanzzahlAus(static_cast<unsigned long long>(s));
+      einUndAusgabe::intern::GibGanzzahlAus(static_cast<unsigned long long>(s_));
     }
-  } else if constexpr (std::is_enum_v<Typ>) {
-    static_assert(std::is_convertible_v<Typ, std::underlying_type_t<Typ>>,
+  } else if constexpr (std::is_enum_v<WertTyp>) {
+    static_assert(std::is_convertible_v<WertTyp, std::underlying_type_t<WertTyp>>,
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
     // As its integer, promoted as in C: an enum on char is a number, too.
-    if constexpr (std::is_convertible_v<Typ, std::underlying_type_t<Typ>>) Ausgeben(+static_cast<std::underlying_type_t<Typ>>(s));
-  } else if constexpr (std::is_convertible_v<const Typ&, const char*>) {
-    const char* text = s;
-    if (text != nullptr) einUndAusgabe::intern::GibTextAus(text);
-  } else if constexpr (std::is_convertible_v<const Typ&, std::string_view>) {
-    einUndAusgabe::intern::GibTextAus(std::string_view(s));
+    if constexpr (std::is_convertible_v<WertTyp, std::underlying_type_t<WertTyp>>) Ausgeben(+static_cast<std::underlying_type_t<WertTyp>>(s_));
+  } else if constexpr (std::is_convertible_v<const WertTyp&, std::string_view> ||
+                       std::is_convertible_v<const WertTyp&, std::u8string_view>) {
+    // As FormatiertAusgeben's %s takes it: a null text writes nothing.
+    einUndAusgabe::intern::GibTextAus(einUndAusgabe::intern::Formatwert::AusWert(s_).AlsText());
   } else {
     // Every other type, __int128 among them where the compiler counts it
     // among the integers: one message, as where it does not.
-    static_assert(!sizeof(Typ),
+    static_assert(!sizeof(WertTyp),
                   "Ausgeben nimmt Texte, Zeichen, Wahrheitswerte und Zahlen (Ausgeben takes texts, characters, truth "
                   "values and numbers)");
   }
 }
 
-template <class... Werte>
-EINUNDAUSGABE_IM_AUFRUF void einUndAusgabe::FormatiertAusgeben(const FormatFuer<Werte...>& format, const Werte&... werte) {
+template <class... WertTypen>
+void einUndAusgabe::FormatiertAusgeben(const FormatFuer<WertTypen...>& format_, const WertTypen&... werte_) {
   // One place where there are no values, so that a call without values has an array too.
-  const intern::Formatwert alle[sizeof...(Werte) == 0 ? 1 : sizeof...(Werte)] = {intern::Formatwert::Aus(werte)...};
-  if (format.plan.verdaut) {
-    intern::GibNachPlanAus(format.text.data(), format.plan, alle);
-  } else {
-    intern::GibFormatiertAus(format.text, alle, sizeof...(Werte));
-  }
+  const intern::Formatwert alle_[sizeof...(WertTypen) == 0 ? 1 : sizeof...(WertTypen)] = {intern::Formatwert::AusWert(werte_)...};
+  intern::GibFormatiertAus(format_.text_, format_.plan_.plaetze_, alle_, sizeof...(WertTypen));
 }
 
-template <class... Werte>
-EINUNDAUSGABE_IM_AUFRUF void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<Werte...>& format,
-                                                               const Werte&... werte) const {
-  einUndAusgabe::FormatiertAusgeben<Werte...>(format, werte...);
+template <class... WertTypen>
+void EinUndAusgabe::FormatiertAusgeben(const einUndAusgabe::FormatFuer<WertTypen...>& format_, const WertTypen&... werte_) const {
+  einUndAusgabe::FormatiertAusgeben<WertTypen...>(format_, werte_...);
 }
 
-#undef EINUNDAUSGABE_IM_AUFRUF
-
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "intern/Kopfende.h"
 
 #endif  // C++20

@@ -4,7 +4,8 @@
 // written in the C locale, whatever locale the program runs in.
 //
 //   conversions  d i (signed), u o x X (unsigned), c (a character),
-//                s (a text, or true/false for a truth value), p (a pointer),
+//                s (a text; any other value as Ausgeben writes it),
+//                p (a pointer),
 //                f F e E g G a A (floating point), %% (a percent sign)
 //   flags        - (left-justified), 0 (zeros in front; not with c, s and
 //                p), # (only with o x X and floating point), + and space
@@ -16,9 +17,11 @@
 //   length       l ll j z t with integers, l L with floating point; they
 //                change nothing, as the value's own type is known
 //
-// Values: whole numbers of every type up to 64 bits, truth values, float,
-// double and long double, texts (std::string, std::string_view, const
-// char*), pointers, and unscoped enums as their integers. A format that C
+// Values, at most 100 in one call: whole numbers of every type up to 64
+// bits, truth values, float, double and long double, texts (std::string,
+// std::string_view, const char*, and the UTF-8 kinds std::u8string,
+// std::u8string_view, const char8_t* and u8"..."), pointers, and unscoped
+// enums as their integers, whatever type they rest on. A format that C
 // defines for the given values is written exactly as C's printf would write
 // it, with these choices where C leaves the text open or undefined:
 // - A value narrower than int (char, short, and their unsigned kinds) is
@@ -31,7 +34,14 @@
 //   4294967295u writes 4294967295).
 // - %c writes the value's lowest byte, as C does with an int, for values of
 //   every width ("%c" of 321 writes A).
-// - %s of a null const char* writes the empty text, as Ausgeben does.
+// - %s writes any value but a pointer as Ausgeben writes it, as Java and
+//   Python do: "%s" of 42 writes 42, of 2.5 writes 2.5, of true writes true,
+//   of 'A' writes A; its width and precision count characters as for a
+//   text. %s of a null const char* writes the empty text.
+// - The floating conversions take whole numbers too, converted exactly, as
+//   Python does: "%.1f" of 20 writes 20.0, and "%f" of INT64_MAX writes
+//   9223372036854775807.000000, every digit, where a double holds only 16
+//   of them. %d of a floating value stays refused (see below).
 // - %p writes 0x and the address in small hexadecimal digits, 0x0 for a
 //   null pointer, on every platform (as std::format writes a pointer). A
 //   text is no pointer here: write static_cast<const void*>(text).
@@ -64,29 +74,34 @@
 // compiler, and everything else is refused there: %n, h and hh, a length
 // or flag that means nothing for its conversion, anything between the
 // signs of %%, more or fewer values than conversions and *, a value of the
-// wrong kind (%d with 1.5, a text for *), and an enum class (write
-// static_cast<int>(wert)). The compiler names the problem and the number of
-// the conversion, counted from 1 without %% (for a problem of the values'
-// types, the number of the value), as a function of
-// einUndAusgabe::Formatfehler and its argument. Habits from Java get a hint:
-// %n (write \n), %b (%s writes true and false), and a lone % before a blank,
-// a line feed or the end (write %%); so do + and blank where they mean
-// nothing, and a text for %p. What a learner sees for line 5 of groesse.cpp,
+// wrong kind (%d with 1.5, a text for *, a pointer for %s), an enum class
+// (write static_cast<int>(wert)), more than 100 values in one call, and
+// more than 1000 %% in one format. The compiler names the problem and the
+// number of the conversion, counted from 1 without %% (for a problem of the
+// values' types, the number of the value), as a function of
+// einUndAusgabe::Formatfehler and its argument; where several problems
+// meet, it names the first in the order that Formatfehler.h lists them.
+// Habits from Java get a hint: %n (write \n), %b (%s writes true and
+// false), a lone % before a blank, a line feed or the end (write %%), and a
+// floating value for %d (write %.0f, or static_cast<long long>(wert)); so
+// do + and blank where they mean nothing, and a text for %p. What a learner
+// sees for line 5 of groesse.cpp,
 //   io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
-// with g++ 12: line 4 names the learner's line and line 6 the problem with
-// its number (lines 1 to 3 name the library's headers, line 5 its call of
-// the problem):
-//   4 groesse.cpp:5:24:   in 'constexpr' expansion of
+// g++ names the learner's line where the check begins, and then the
+// problem with its number:
+//   groesse.cpp:5:24:   in 'constexpr' expansion of
 //       'einUndAusgabe::Format<int, double>("Gr...")'
-//   6 .../Formatfehler.h:...: error: array subscript value '2' is outside
-//       the bounds of array 'Wert_passt_nicht_zur_Umwandlung_Nummer'
-// with clang 14: line 1 names the learner's line and line 6 the problem with
-// its number:
-//   1 groesse.cpp:5:25: error: call to consteval function
+//   .../Formatfehler.h:...: error: array subscript value '2' is outside
+//       the bounds of array 'Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer'
+// clang names the learner's line in its error, and the problem with its
+// number in a note after it:
+//   groesse.cpp:5:25: error: call to consteval function
 //       'einUndAusgabe::Format<int, double>::Format<25UL>' is not a constant
 //       expression
-//   6 .../Format.h:...: note: in call to
-//       'Wert_passt_nicht_zur_Umwandlung_Nummer(2)'
+//   .../Format.h:...: note: in call to
+//       'Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer(2)'
+// How many lines stand between them, and which header each of the others
+// names, changes with the compiler's version.
 //
 // The compiler also makes a plan of a format written in the call: its
 // pieces of text and its conversions, each with its flags, width, precision
@@ -95,26 +110,20 @@
 //
 // A format known only when the program runs goes in as
 // einUndAusgabe::Laufzeitformat{text}; if it does not fit its values by the
-// same rules, nothing at all is written.
+// same rules, nothing at all is written, and LetztesFormatproblem
+// (EinUndAusgabe.h) names the problem as the compiler would.
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
 #error "EinUndAusgabe needs C++20: compile with -std=c++20 (cl: /std:c++20; CMake: target_compile_features(... cxx_std_20))"
 #else
 
-// The compiler takes these headers as it takes the standard library's: a
-// teacher's warnings are for the learner's code, whatever route (-I,
-// -isystem, pkg-config) brings the headers in; MSVC's cl, which has no such
-// pragma, takes them with its warnings off. The library's own builds define
-// EINUNDAUSGABE_KOPFWARNUNGEN to hold the headers to its warnings.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "intern/Kopfanfang.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -127,56 +136,57 @@ namespace einUndAusgabe {
 // A format that is checked only when the program runs, for a text that the
 // compiler cannot see.
 struct Laufzeitformat {
-  std::string_view text;
+  std::string_view text_;
 };
 
 // The format of a call with values of the types Werte, checked by the
 // compiler where it is written in the call, and digested there into its
 // plan.
-template <class... Werte>
+template <class... WertTypen>
 class Format {
  public:
-  template <std::size_t laenge>
-  consteval Format(const char (&literal)[laenge]) : text(literal) {
-    const intern::Wertart arten[] = {intern::WertartVon<Werte>()..., intern::Wertart::Unpassend};
-    const intern::Formatbefund befund = intern::PruefeFormat<sizeof...(Werte)>(text, arten, &plan);
-    if (befund.problem) befund.problem.melde(befund.nummer);
+  // The literal up to its first zero byte, as C reads a format.
+  template <std::size_t laenge_>
+  consteval Format(const char (&literal_)[laenge_])
+      : text_(literal_, intern::formatlesen::NaechstesZeichen({literal_, laenge_}, 0, '\0')) {
+    const intern::Wertart arten_[] = {intern::WertartVon<WertTypen>()..., intern::Wertart::kUnpassend};
+    const intern::Formatbefund befund_ = intern::PruefeFormat<sizeof...(WertTypen)>(text_, arten_, &plan_);
+    if (befund_.problem_) static_cast<void>(befund_.problem_.melde_(befund_.nummer_));
   }
 
   // Only a literal, a text in quotes written in the call, can be checked by
   // the compiler; everything else stops here with a message saying so.
-  template <class Text>
-    requires(!std::is_array_v<Text> && !std::is_same_v<Text, Laufzeitformat>)
-  Format(const Text&) {
-    static_assert(!sizeof(Text),
+  template <class TextTyp>
+    requires(!std::is_array_v<TextTyp> && !std::is_same_v<TextTyp, Laufzeitformat>)
+  Format(const TextTyp&) {
+    static_assert(!sizeof(TextTyp),
                   "Nur ein Format in Anfuehrungszeichen prueft der Compiler; ein Format, das erst zur Laufzeit "
                   "feststeht, geht als einUndAusgabe::Laufzeitformat{text} hinein (only a literal format is checked "
                   "at compile time; pass any other as einUndAusgabe::Laufzeitformat{text})");
   }
 
-  Format(Laufzeitformat laufzeitformat) : text(laufzeitformat.text) {
-    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Aufzaehlungsklasse) && ...),
+  Format(Laufzeitformat laufzeitformat_) : text_(laufzeitformat_.text_) {
+    static_assert(((intern::WertartVon<WertTypen>() != intern::Wertart::kAufzaehlungsklasse) && ...),
                   "Eine enum class wird erst mit static_cast<int>(wert) zur Zahl (an enum class needs "
                   "static_cast<int>(wert) first)");
-    static_assert(((intern::WertartVon<Werte>() != intern::Wertart::Unpassend) && ...),
+    static_assert(((intern::WertartVon<WertTypen>() != intern::Wertart::kUnpassend) && ...),
                   "FormatiertAusgeben nimmt Zahlen, Wahrheitswerte, Texte und Zeiger (FormatiertAusgeben takes "
                   "numbers, truth values, texts and pointers)");
   }
 
-  std::string_view text;
-  // Without a plan, the format is read when the call runs.
-  intern::Formatplan<sizeof...(Werte)> plan{};
+  std::string_view text_;
+  // Without a plan (a Laufzeitformat, or a literal that does not fit one),
+  // the format is read when the call runs.
+  intern::Formatplan<sizeof...(WertTypen)> plan_{};
 };
 
 // The types of the values decide the format's type; the format itself takes
 // no part in working them out.
-template <class... Werte>
-using FormatFuer = Format<std::type_identity_t<Werte>...>;
+template <class... WertTypen>
+using FormatFuer = Format<std::type_identity_t<WertTypen>...>;
 
 }  // namespace einUndAusgabe
 
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "intern/Kopfende.h"
 
 #endif  // C++20

@@ -104,7 +104,7 @@ void mitSnprintf(std::size_t i) {
 }
 void vonHand(std::size_t i) {
   const Statistik& s = kStatistiken[i];
-  char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];
+  char zeile[3 * einUndAusgabe::quellen::kFestkommaLaenge + 32];
   char* ende = haengeAn(zeile, "Minimum: ");
   ende = einUndAusgabe::quellen::SchreibeFestkommazahl<6>(ende, s.min);
   ende = haengeAn(ende, "  Maximum: ");
@@ -116,7 +116,7 @@ void vonHand(std::size_t i) {
 }
 void mitToChars(std::size_t i) {
   const Statistik& s = kStatistiken[i];
-  char zeile[3 * einUndAusgabe::kFestkommaLaenge + 32];
+  char zeile[3 * einUndAusgabe::quellen::kFestkommaLaenge + 32];
   char* const grenze = zeile + sizeof zeile;
   char* ende = haengeAn(zeile, "Minimum: ");
   ende = std::to_chars(ende, grenze, s.min, std::chars_format::fixed, 6).ptr;

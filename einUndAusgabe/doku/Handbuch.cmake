@@ -162,7 +162,9 @@ function(eintragsname deklaration ergebnis)
     foreach(teil IN LISTS parameter)
       string(REGEX REPLACE " *=.*$" "" teil "${teil}")
       if(teil MATCHES "([A-Za-z_][A-Za-z0-9_]*) *$")
-        set(pname "${CMAKE_MATCH_1}")
+        # The headers end their own names in an underscore, so that a
+        # program's macros cannot touch them; the page names the parameter.
+        string(REGEX REPLACE "_$" "" pname "${CMAKE_MATCH_1}")
         if(teil MATCHES "[.][.][.]")
           string(APPEND pname "...")
         endif()

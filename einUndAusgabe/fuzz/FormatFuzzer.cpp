@@ -81,7 +81,8 @@ Wertpaar ganzzahl(std::uint64_t bits) {
   referenz.vorzeichen = std::is_signed_v<Zahl>;
   referenz.bits = static_cast<int>(sizeof(Zahl) * 8);
   referenz.ganz = static_cast<std::uint64_t>(static_cast<Zahl>(wert));
-  return {Formatwert::Aus(wert), referenz};
+  referenz.zeichen = std::is_same_v<T, char>;
+  return {Formatwert::AusWert(wert), referenz};
 }
 
 enum KurzeAufzaehlung : short {};
@@ -113,21 +114,21 @@ Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
       referenz.art = Referenzwert::Wahrheitswert;
       referenz.ganz = wert ? 1 : 0;
       referenz.bits = 8;
-      return {Formatwert::Aus(wert), referenz};
+      return {Formatwert::AusWert(wert), referenz};
     }
     case 9: {
       const auto wert = std::bit_cast<float>(static_cast<std::uint32_t>(leser.bytes(4)));
       Referenzwert referenz;
       referenz.art = Referenzwert::Gleitkomma;
       referenz.zahl = wert;
-      return {Formatwert::Aus(wert), referenz};
+      return {Formatwert::AusWert(wert), referenz};
     }
     case 10: {
       const auto wert = std::bit_cast<double>(leser.bytes(8));
       Referenzwert referenz;
       referenz.art = Referenzwert::Gleitkomma;
       referenz.zahl = wert;
-      return {Formatwert::Aus(wert), referenz};
+      return {Formatwert::AusWert(wert), referenz};
     }
     case 11: {
       // The 80 bits of an x87 long double where it has them, else as many as it has.
@@ -143,14 +144,14 @@ Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
       referenz.art = Referenzwert::Gleitkomma;
       referenz.lang = true;
       referenz.langzahl = wert;
-      return {Formatwert::Aus(ablage.langzahlen.back()), referenz};
+      return {Formatwert::AusWert(ablage.langzahlen.back()), referenz};
     }
     case 18: {
       const auto bits = static_cast<std::uintptr_t>(leser.bytes(8));
       Referenzwert referenz;
       referenz.art = Referenzwert::Zeiger;
       referenz.ganz = bits;
-      return {Formatwert::Aus(reinterpret_cast<const void*>(bits)), referenz};
+      return {Formatwert::AusWert(reinterpret_cast<const void*>(bits)), referenz};
     }
     case 12: return ganzzahl<char>(leser.bytes(8));
     case 13: return ganzzahl<char16_t>(leser.bytes(8));
@@ -163,7 +164,7 @@ Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
       referenz.art = Referenzwert::Text;
       referenz.nullzeiger = true;
       const char* keinText = nullptr;
-      return {Formatwert::Aus(keinText), referenz};
+      return {Formatwert::AusWert(keinText), referenz};
     }
     default: {
       // A C string, as the reference hands it to snprintf.
@@ -176,7 +177,7 @@ Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
       Referenzwert referenz;
       referenz.art = Referenzwert::Text;
       referenz.text = text;
-      return {Formatwert::Aus(texte.back().c_str()), referenz};
+      return {Formatwert::AusWert(texte.back().c_str()), referenz};
     }
   }
 }
@@ -189,12 +190,12 @@ template <std::size_t anzahl>
 void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& werte, bool angenommen,
                        const std::string& ist) {
   Wertart arten[anzahl + 1] = {};
-  for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art;
-  arten[anzahl] = Wertart::Unpassend;
+  for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art_;
+  arten[anzahl] = Wertart::kUnpassend;
   Formatplan<anzahl> plan;
   const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan).problem;
   if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
-  if (!geprueft || !plan.verdaut) return;
+  if (!geprueft || !plan.IstVerdaut()) return;
   std::string nachPlan;
   const bool geschrieben = FormatiereNachPlan(nachPlan, format, plan, werte.data());
   if (geschrieben != angenommen || (geschrieben && nachPlan != ist)) {

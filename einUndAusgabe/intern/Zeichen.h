@@ -3,51 +3,46 @@
 // of the number scanner, the converters, the readings and the format reader:
 // ASCII only, whatever locale the program runs in.
 #pragma once
-
-// Warnings: as in Format.h.
 #if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && (defined(__GNUC__) || defined(__clang__))
 #pragma GCC system_header
-#elif !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && defined(_MSC_VER)
-#pragma warning(push, 0)
 #endif
+#include "Kopfanfang.h"
 
 #include <string_view>
 
 namespace einUndAusgabe::intern {
 
-constexpr bool IstDezimalziffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+constexpr bool IstDezimalziffer(char zeichen_) { return zeichen_ >= '0' && zeichen_ <= '9'; }
 
-constexpr bool IstGrossbuchstabe(char zeichen) { return zeichen >= 'A' && zeichen <= 'Z'; }
+constexpr bool IstGrossbuchstabe(char zeichen_) { return zeichen_ >= 'A' && zeichen_ <= 'Z'; }
 
-constexpr bool IstKleinbuchstabe(char zeichen) { return zeichen >= 'a' && zeichen <= 'z'; }
+constexpr bool IstKleinbuchstabe(char zeichen_) { return zeichen_ >= 'a' && zeichen_ <= 'z'; }
 
-constexpr bool IstBuchstabe(char zeichen) { return IstGrossbuchstabe(zeichen) || IstKleinbuchstabe(zeichen); }
+constexpr bool IstBuchstabe(char zeichen_) { return IstGrossbuchstabe(zeichen_) || IstKleinbuchstabe(zeichen_); }
 
-constexpr bool IstHexziffer(char zeichen) {
-  return IstDezimalziffer(zeichen) || (zeichen >= 'a' && zeichen <= 'f') || (zeichen >= 'A' && zeichen <= 'F');
+constexpr bool IstHexziffer(char zeichen_) {
+  return IstDezimalziffer(zeichen_) || (zeichen_ >= 'a' && zeichen_ <= 'f') || (zeichen_ >= 'A' && zeichen_ <= 'F');
 }
 
-constexpr char Gross(char zeichen) { return IstKleinbuchstabe(zeichen) ? static_cast<char>(zeichen - 'a' + 'A') : zeichen; }
+constexpr char Grossbuchstabe(char zeichen_) { return IstKleinbuchstabe(zeichen_) ? static_cast<char>(zeichen_ - 'a' + 'A') : zeichen_; }
 
-constexpr char Klein(char zeichen) { return IstGrossbuchstabe(zeichen) ? static_cast<char>(zeichen - 'A' + 'a') : zeichen; }
+constexpr char Kleinbuchstabe(char zeichen_) { return IstGrossbuchstabe(zeichen_) ? static_cast<char>(zeichen_ - 'A' + 'a') : zeichen_; }
 
 // Whether text is wort (written in small letters) in any letter case.
-constexpr bool GleichBisAufGross(std::string_view text, std::string_view wort) {
-  if (text.size() != wort.size()) return false;
-  for (std::size_t stelle = 0; stelle < text.size(); ++stelle) {
-    if (Klein(text[stelle]) != wort[stelle]) return false;
+constexpr bool GleichBisAufGross(std::string_view text_, std::string_view wort_) {
+  if (text_.size() != wort_.size()) return false;
+  for (std::size_t stelle_ = 0; stelle_ < text_.size(); ++stelle_) {
+    if (Kleinbuchstabe(text_[stelle_]) != wort_[stelle_]) return false;
   }
   return true;
 }
 
 // The value of a decimal or hexadecimal digit, hexadecimal in either case.
-constexpr unsigned Ziffernwert(char ziffer) {
-  if (IstDezimalziffer(ziffer)) return static_cast<unsigned>(ziffer - '0');
-  return static_cast<unsigned>(Klein(ziffer) - 'a' + 10);
+constexpr unsigned Ziffernwert(char ziffer_) {
+  if (IstDezimalziffer(ziffer_)) return static_cast<unsigned>(ziffer_ - '0');
+  return static_cast<unsigned>(Kleinbuchstabe(ziffer_) - 'a' + 10);
 }
 
 }  // namespace einUndAusgabe::intern
 
-#if !defined(EINUNDAUSGABE_KOPFWARNUNGEN) && !defined(__GNUC__) && !defined(__clang__) && defined(_MSC_VER)
-#pragma warning(pop)
-#endif
+#include "Kopfende.h"

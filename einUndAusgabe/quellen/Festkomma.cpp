@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Festkomma.h"
 
-#include "einUndAusgabe/intern/Formatschreiber.h"
-
 #include <array>
 #include <bit>
 #include <charconv>
@@ -298,22 +296,3 @@ template char* SchreibeFestkommazahl<5>(char*, double);
 template char* SchreibeFestkommazahl<6>(char*, double);
 
 }  // namespace einUndAusgabe::quellen
-
-char* einUndAusgabe::SchreibeFestkomma(char* ziel, double wert) { return quellen::SchreibeFestkommazahl<6>(ziel, wert); }
-
-namespace einUndAusgabe::intern {
-
-template <int stellen>
-char* SchreibeFestkommaSchlicht(char* ziel, Umwandlung, const Formatwert& wert) {
-  return quellen::schreibeKlein<stellen>(ziel, wert.zahl);
-}
-template char* SchreibeFestkommaSchlicht<0>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<1>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<2>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<3>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<4>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<5>(char*, Umwandlung, const Formatwert&);
-template char* SchreibeFestkommaSchlicht<6>(char*, Umwandlung, const Formatwert&);
-static_assert(quellen::kFestkommaGanzzahligBis == 6);
-
-}  // namespace einUndAusgabe::intern

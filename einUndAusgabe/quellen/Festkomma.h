@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "einUndAusgabe/Festkomma.h"
-
 namespace einUndAusgabe::quellen {
 
 // Decimals that the integer path takes: 10^6 scales a value below 2^32 into
@@ -23,9 +21,10 @@ inline constexpr int kFestkommaGanzzahligBis = 6;
 // Values below 2^kFestkommaGrenzexponent in size take the integer path.
 inline constexpr int kFestkommaGrenzexponent = 32;
 
-// The longest text with six decimals, as the public header has it.
-using einUndAusgabe::kFestkommaLaenge;
-static_assert(kFestkommaLaenge == 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 6);
+// The longest text with up to kFestkommaGanzzahligBis decimals: a sign, the
+// 309 integer digits of the largest double, the point and the decimals.
+inline constexpr std::size_t kFestkommaLaenge =
+    1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kFestkommaGanzzahligBis;
 
 // Writes the text of wert with that many decimals at ziel, which must have
 // room for its sign, its 309 integer digits at most, the point and the

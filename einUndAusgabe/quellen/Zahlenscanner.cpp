@@ -8,7 +8,7 @@
 namespace einUndAusgabe::quellen {
 
 using intern::GleichBisAufGross;
-using intern::Gross;
+using intern::Grossbuchstabe;
 using intern::IstBuchstabe;
 using intern::IstDezimalziffer;
 using intern::IstHexziffer;
@@ -48,7 +48,7 @@ class Scanner {
     return true;
   }
   // Takes the next character if it is the letter in either case.
-  bool nimmBuchstaben(char klein) { return nimm(klein) || nimm(Gross(klein)); }
+  bool nimmBuchstaben(char klein) { return nimm(klein) || nimm(Grossbuchstabe(klein)); }
 
   // Takes a run of digits in which a single underscore may stand between two
   // digits, and before the first one if trennerVorne is set. Hands each digit

@@ -37,14 +37,14 @@ using einUndAusgabe::intern::WertartVon;
 // same text: both must agree.
 template <class... Werte>
 std::string formatiert(const std::string& format, const Werte&... werte) {
-  const std::vector<Formatwert> alle = {Formatwert::Aus(werte)...};
+  const std::vector<Formatwert> alle = {Formatwert::AusWert(werte)...};
   std::string text;
   EXPECT_TRUE(Formatiere(text, format, alle)) << format;
-  const Wertart arten[] = {WertartVon<Werte>()..., Wertart::Unpassend};
+  const Wertart arten[] = {WertartVon<Werte>()..., Wertart::kUnpassend};
   Formatplan<sizeof...(Werte)> plan;
   const Formatbefund befund = PruefeFormat<sizeof...(Werte)>(format, arten, &plan);
-  EXPECT_FALSE(befund.problem) << format;
-  if (!befund.problem && plan.verdaut) {
+  EXPECT_FALSE(befund.problem_) << format;
+  if (!befund.problem_ && plan.IstVerdaut()) {
     std::string nachPlan;
     EXPECT_TRUE(FormatiereNachPlan(nachPlan, format, plan, alle.data())) << format;
     EXPECT_EQ(nachPlan, text) << format << " by its plan";
@@ -251,6 +251,7 @@ Referenzwert alsReferenzwert(const T& wert) {
     erg.ganz = wert ? 1 : 0;
     erg.bits = 8;
   } else if constexpr (std::is_integral_v<T>) {
+    erg.zeichen = std::is_same_v<T, char>;
     erg.vorzeichen = std::is_signed_v<T>;
     erg.bits = static_cast<int>(sizeof(T) * 8);
     erg.ganz = static_cast<std::uint64_t>(wert);
@@ -279,6 +280,104 @@ void pruefeGegenReferenz(const std::string& format, const T& wert) {
   ASSERT_TRUE(ist == *referenz.text) << format << ": " << ist.size() << " bytes, " << referenz.text->size()
                                      << " from the reference (" << referenz.quellen << ")"
                                      << (ist.size() < 200 ? "\n  " + ist + "\n  " + *referenz.text : "");
+}
+
+// Plain %f goes straight to the fixed-point writer at every precision it
+// takes, and by the plan as by the format read at run time: each precision
+// from none and 0 to 6 (and 7, which the plan writes the general way)
+// against snprintf, over ties, their neighbours and every size of value.
+TEST(Format, SchlichtesFestkommaJederGenauigkeit) {
+  REFERENZ_PRUEFEN();
+  std::vector<double> werte = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.0625, 99.9999995, 123456.5, 1e15, 1e300,
+                               -1e-300, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (int stellen = 0; stellen <= 7; ++stellen) {
+    // The ties at this precision below 100, and the doubles beside them.
+    for (int zaehler = 1; zaehler < 400; zaehler += 7) {
+      const double gleichstand = (zaehler + 0.5) / std::pow(10.0, stellen);
+      werte.insert(werte.end(), {gleichstand, std::nextafter(gleichstand, 0.0), std::nextafter(gleichstand, 1e300)});
+    }
+  }
+  for (const std::string genauigkeit : {"", ".0", ".1", ".2", ".3", ".4", ".5", ".6", ".7"}) {
+    const std::string format = "[%" + genauigkeit + "f]";
+    Formatplan<1> plan;
+    const Wertart arten[] = {Wertart::kGleitkomma, Wertart::kUnpassend};
+    ASSERT_FALSE(PruefeFormat<1>(format, arten, &plan).problem_);
+    ASSERT_TRUE(plan.IstVerdaut()) << format;
+    for (const double wert : werte) ASSERT_EQ(formatiert(format, wert), mitSnprintf(format, wert)) << format;
+  }
+}
+
+// A plan whose every place is taken (one per value, one after the last, and
+// one after each of the %% it has room for) writes all of them; one %% more
+// and the format is read when the call runs, writing the same.
+TEST(Format, VollerPlan) {
+  const std::string voll = "%d%% / %d%% / %d%% / %d%%\n";
+  Formatplan<4> plan;
+  const Wertart arten[] = {Wertart::kGanzzahl, Wertart::kGanzzahl, Wertart::kGanzzahl, Wertart::kGanzzahl,
+                           Wertart::kUnpassend};
+  ASSERT_FALSE(PruefeFormat<4>(voll, arten, &plan).problem_);
+  ASSERT_TRUE(plan.IstVerdaut());
+  EXPECT_EQ(plan.Platzzahl(), sizeof plan.plaetze_ / sizeof plan.plaetze_[0] - 1);  // all but its head
+  EXPECT_EQ(formatiert(voll, 10, 20, 30, 40), "10% / 20% / 30% / 40%\n");
+  const std::string mehr = voll + "%% %%";
+  ASSERT_FALSE(PruefeFormat<4>(mehr, arten, &plan).problem_);
+  EXPECT_FALSE(plan.IstVerdaut());
+  EXPECT_EQ(formatiert(mehr, 10, 20, 30, 40), "10% / 20% / 30% / 40%\n% %");
+}
+
+// Every value that Ausgeben writes, %s writes as Ausgeben does (the library's
+// number text, checked in ZahltextTest.cpp), counted in characters for its
+// width and precision, as Java and Python write a number by %s.
+TEST(Format, TextJederArt) {
+  const struct {
+    std::string ist;
+    std::string soll;
+  } faelle[] = {
+      {formatiert("%s|%s|%s", 42, -7LL, 18446744073709551615ULL), "42|-7|18446744073709551615"},
+      {formatiert("%s|%s|%s|%s", 2.5, 0.1f, 1e16, -0.0), "2.5|0.1|1e+16|-0"},
+      {formatiert("%s|%s|%s", 'x', true, std::int8_t{-5}), "x|true|-5"},
+      {formatiert("%6s|%-6s|%.2s|%-4.3s|", 42, 2.5, 12345, 0.125), "    42|2.5   |12|0.1 |"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(fall.ist, fall.soll);
+}
+
+// A whole number by a floating conversion is its exact value ("%.1f" of 20
+// writes 20.0, as in Python): against snprintf of the same value as a double
+// where one holds it, and beyond 2^53 against the reference's long double,
+// which holds every 64-bit integer where it has 64 digits, and its rule for
+// %a.
+TEST(Format, GanzzahlenAlsGleitkomma) {
+  REFERENZ_PRUEFEN();
+  if (std::numeric_limits<long double>::digits < 64) GTEST_SKIP() << "no long double holds every 64-bit integer here";
+  const std::vector<long long> mitVorzeichen = {0, 1, -1, 20, -7, 255, 1LL << 53, (1LL << 53) + 1, -(1LL << 53) - 3,
+                                                999'999'999'999'999'999, std::numeric_limits<long long>::max(),
+                                                std::numeric_limits<long long>::min()};
+  const std::vector<unsigned long long> ohne = {std::numeric_limits<unsigned long long>::max(), 0x8000'0000'0000'0001ULL,
+                                                0xffff'ffff'ffff'f800ULL, 12'345'678'901'234'567'890ULL};
+  std::size_t verglichen = 0;
+  for (const std::string art : {"f", "F", "e", "E", "g", "G", "a", "A"}) {
+    for (const std::string angabe : {"", ".0", ".1", ".3", ".17", ".20", "#", "+.2", "-30.4", "030.5", "#.0"}) {
+      const std::string format = "<%" + angabe + art + ">";
+      for (const long long wert : mitVorzeichen) pruefeGegenReferenz(format, wert);
+      for (const unsigned long long wert : ohne) pruefeGegenReferenz(format, wert);
+      verglichen += mitVorzeichen.size() + ohne.size();
+    }
+  }
+  EXPECT_EQ(formatiert("%.1f %g %e %a", 20, 20, 20, 20), mitSnprintf("%.1f %g %e %a", 20.0, 20.0, 20.0, 20.0));
+  EXPECT_EQ(formatiert("%.1f", std::int8_t{-5}), "-5.0");
+  EXPECT_GT(verglichen, 1'000u);
+}
+
+// C++20's UTF-8 texts write their bytes, as the char texts of the same
+// literal.
+TEST(Format, Utf8Texte) {
+  const char8_t* zeiger = u8"Jürgen";
+  const char8_t* keiner = nullptr;
+  EXPECT_EQ(formatiert("%s|%-8s|%.2s|%s|%s|[%s]", u8"Größe", std::u8string(u8"Jürgen"), std::u8string_view(u8"äöü"),
+                       zeiger, u8"€", keiner),
+            formatiert("%s|%-8s|%.2s|%s|%s|[%s]", "Größe", std::string("Jürgen"), std::string_view("äöü"), "Jürgen",
+                       "€", ""));
 }
 
 // The largest width and precision, 4,096, each with the longest and the
@@ -558,82 +657,79 @@ const char kText[] = "x";
 // A format known only at run time that does not fit its values writes nothing.
 TEST(Format, UnpassendesLaufzeitformatGibtNichts) {
   const std::vector<std::pair<std::string_view, std::vector<Formatwert>>> faelle = {
-      {"%d %d", {Formatwert::Aus(1)}},
-      {"%d", {Formatwert::Aus(1), Formatwert::Aus(2)}},
-      {"%f", {Formatwert::Aus(1)}},
-      {"%d", {Formatwert::Aus(1.5)}},
-      {"%s", {Formatwert::Aus(1)}},
-      {"%n", {Formatwert::Aus(1)}},
-      {"%p", {Formatwert::Aus(1)}},
-      {"%hd", {Formatwert::Aus(1)}},
-      {"%#d", {Formatwert::Aus(1)}},
-      {"%05s", {Formatwert::Aus("a")}},
-      {"%.2c", {Formatwert::Aus('a')}},
-      {"%99999d", {Formatwert::Aus(1)}},
-      {"%.99999f", {Formatwert::Aus(1.0)}},
+      {"%d %d", {Formatwert::AusWert(1)}},
+      {"%d", {Formatwert::AusWert(1), Formatwert::AusWert(2)}},
+      {"%d", {Formatwert::AusWert(1.5)}},
+      {"%n", {Formatwert::AusWert(1)}},
+      {"%p", {Formatwert::AusWert(1)}},
+      {"%hd", {Formatwert::AusWert(1)}},
+      {"%#d", {Formatwert::AusWert(1)}},
+      {"%05s", {Formatwert::AusWert("a")}},
+      {"%.2c", {Formatwert::AusWert('a')}},
+      {"%99999d", {Formatwert::AusWert(1)}},
+      {"%.99999f", {Formatwert::AusWert(1.0)}},
       {"abc %", {}},
       {"Rabatt 10%\n", {}},
-      {"10% Rabatt auf %d", {Formatwert::Aus(1)}},
-      {"%d%n", {Formatwert::Aus(1)}},
-      {"%b", {Formatwert::Aus(true)}},
-      {"%l", {Formatwert::Aus(1)}},
-      {std::string_view("%d", 1), {Formatwert::Aus(1)}},
-      {"%4097d", {Formatwert::Aus(1)}},
-      {"%.4097d", {Formatwert::Aus(1)}},
-      {"%4097.1f", {Formatwert::Aus(1.0)}},
+      {"10% Rabatt auf %d", {Formatwert::AusWert(1)}},
+      {"%d%n", {Formatwert::AusWert(1)}},
+      {"%b", {Formatwert::AusWert(true)}},
+      {"%l", {Formatwert::AusWert(1)}},
+      {std::string_view("%d", 1), {Formatwert::AusWert(1)}},
+      {"%4097d", {Formatwert::AusWert(1)}},
+      {"%.4097d", {Formatwert::AusWert(1)}},
+      {"%4097.1f", {Formatwert::AusWert(1.0)}},
       {"%5%", {}},
       {"%-5%", {}},
       {"%.3%", {}},
       {"%#%", {}},
       {"%0%", {}},
-      {"%Ld", {Formatwert::Aus(1)}},
-      {"%llf", {Formatwert::Aus(1.0)}},
-      {"%jf", {Formatwert::Aus(1.0)}},
-      {"%hf", {Formatwert::Aus(1.0)}},
-      {"%ls", {Formatwert::Aus("a")}},
-      {"%lc", {Formatwert::Aus('a')}},
-      {"%b", {Formatwert::Aus(1)}},
-      {"%'d", {Formatwert::Aus(1)}},
-      {"%1$d", {Formatwert::Aus(1)}},
-      {"%S", {Formatwert::Aus("a")}},
-      {"%#c", {Formatwert::Aus('a')}},
-      {"%.c", {Formatwert::Aus('a')}},
-      {"%#s", {Formatwert::Aus("a")}},
-      {"%f", {Formatwert::Aus(true)}},
-      {"%s", {Formatwert::Aus(1.5)}},
+      {"%Ld", {Formatwert::AusWert(1)}},
+      {"%llf", {Formatwert::AusWert(1.0)}},
+      {"%jf", {Formatwert::AusWert(1.0)}},
+      {"%hf", {Formatwert::AusWert(1.0)}},
+      {"%ls", {Formatwert::AusWert("a")}},
+      {"%lc", {Formatwert::AusWert('a')}},
+      {"%b", {Formatwert::AusWert(1)}},
+      {"%'d", {Formatwert::AusWert(1)}},
+      {"%1$d", {Formatwert::AusWert(1)}},
+      {"%S", {Formatwert::AusWert("a")}},
+      {"%#c", {Formatwert::AusWert('a')}},
+      {"%.c", {Formatwert::AusWert('a')}},
+      {"%#s", {Formatwert::AusWert("a")}},
+      {"%f", {Formatwert::AusWert(true)}},
       // + and space mean nothing without a sign.
-      {"%+u", {Formatwert::Aus(1u)}},
-      {"% x", {Formatwert::Aus(1)}},
-      {"%+X", {Formatwert::Aus(1)}},
-      {"% o", {Formatwert::Aus(1)}},
-      {"%+s", {Formatwert::Aus("a")}},
-      {"% c", {Formatwert::Aus('a')}},
-      {"%+c", {Formatwert::Aus('a')}},
-      {"% p", {Formatwert::Aus(&kText)}},
+      {"%+u", {Formatwert::AusWert(1u)}},
+      {"% x", {Formatwert::AusWert(1)}},
+      {"%+X", {Formatwert::AusWert(1)}},
+      {"% o", {Formatwert::AusWert(1)}},
+      {"%+s", {Formatwert::AusWert("a")}},
+      {"% c", {Formatwert::AusWert('a')}},
+      {"%+c", {Formatwert::AusWert('a')}},
+      {"% p", {Formatwert::AusWert(&kText)}},
       // %p takes a pointer and only a width.
-      {"%p", {Formatwert::Aus("a")}},
-      {"%p", {Formatwert::Aus(1)}},
-      {"%0p", {Formatwert::Aus(&kText)}},
-      {"%#p", {Formatwert::Aus(&kText)}},
-      {"%.2p", {Formatwert::Aus(&kText)}},
-      {"%lp", {Formatwert::Aus(&kText)}},
-      {"%d", {Formatwert::Aus(&kText)}},
-      {"%s", {Formatwert::Aus(&kText)}},
+      {"%p", {Formatwert::AusWert("a")}},
+      {"%p", {Formatwert::AusWert(1)}},
+      {"%0p", {Formatwert::AusWert(&kText)}},
+      {"%#p", {Formatwert::AusWert(&kText)}},
+      {"%.2p", {Formatwert::AusWert(&kText)}},
+      {"%lp", {Formatwert::AusWert(&kText)}},
+      {"%d", {Formatwert::AusWert(&kText)}},
+      {"%s", {Formatwert::AusWert(&kText)}},
       // * takes a whole number within the largest width, before its value.
-      {"%*d", {Formatwert::Aus(1)}},
-      {"%*d", {Formatwert::Aus(1.5), Formatwert::Aus(2)}},
-      {"%*d", {Formatwert::Aus(true), Formatwert::Aus(2)}},
-      {"%*d", {Formatwert::Aus("5"), Formatwert::Aus(2)}},
-      {"%.*f", {Formatwert::Aus(2.0), Formatwert::Aus(2.0)}},
-      {"%*d", {Formatwert::Aus(4097), Formatwert::Aus(2)}},
-      {"%*d", {Formatwert::Aus(-4097), Formatwert::Aus(2)}},
-      {"%.*f", {Formatwert::Aus(4097), Formatwert::Aus(2.0)}},
-      {"%*.*f", {Formatwert::Aus(1), Formatwert::Aus(-4097), Formatwert::Aus(2.0)}},
-      {"%*d", {Formatwert::Aus(4'294'967'295u), Formatwert::Aus(2)}},
-      {"%*d", {Formatwert::Aus(std::numeric_limits<long long>::min()), Formatwert::Aus(2)}},
-      {"%.*c", {Formatwert::Aus(1), Formatwert::Aus('a')}},
-      {"%.*p", {Formatwert::Aus(1), Formatwert::Aus(&kText)}},
-      {"%*%", {Formatwert::Aus(1)}},
+      {"%*d", {Formatwert::AusWert(1)}},
+      {"%*d", {Formatwert::AusWert(1.5), Formatwert::AusWert(2)}},
+      {"%*d", {Formatwert::AusWert(true), Formatwert::AusWert(2)}},
+      {"%*d", {Formatwert::AusWert("5"), Formatwert::AusWert(2)}},
+      {"%.*f", {Formatwert::AusWert(2.0), Formatwert::AusWert(2.0)}},
+      {"%*d", {Formatwert::AusWert(4097), Formatwert::AusWert(2)}},
+      {"%*d", {Formatwert::AusWert(-4097), Formatwert::AusWert(2)}},
+      {"%.*f", {Formatwert::AusWert(4097), Formatwert::AusWert(2.0)}},
+      {"%*.*f", {Formatwert::AusWert(1), Formatwert::AusWert(-4097), Formatwert::AusWert(2.0)}},
+      {"%*d", {Formatwert::AusWert(4'294'967'295u), Formatwert::AusWert(2)}},
+      {"%*d", {Formatwert::AusWert(std::numeric_limits<long long>::min()), Formatwert::AusWert(2)}},
+      {"%.*c", {Formatwert::AusWert(1), Formatwert::AusWert('a')}},
+      {"%.*p", {Formatwert::AusWert(1), Formatwert::AusWert(&kText)}},
+      {"%*%", {Formatwert::AusWert(1)}},
   };
   for (const auto& [format, werte] : faelle) {
     std::string text = "vorher";

@@ -40,16 +40,31 @@ void aufruf(const EinUndAusgabe& io) {
   io.FormatiertAusgeben("%s %-8s|%.3s|%5c\n", "Jürgen", "Jürgen", "äöüß", 'x');
   einUndAusgabe::FormatiertAusgeben("Minimum: %f  Maximum: %f  Schnitt: %f\n", 1.0, 2.0, 1.5);
   io.Ausgeben(Gruen);
+  // As Java and Python take them: %s of every value Ausgeben writes, and a
+  // whole number for the floating conversions; C++20's UTF-8 texts.
+  io.FormatiertAusgeben("%s %s %s %s %-6s|%.1f %e %g %a\n", 42, 2.5, true, 'x', 1.5f, 20, 7LL, 5u, -3);
+  io.FormatiertAusgeben("%s %s %s %-8s|\n", u8"Jürgen", std::u8string(u8"Größe"), std::u8string_view(u8"ä"),
+                        static_cast<const char8_t*>(u8"x"));
+  io.Ausgeben(u8"Größe");
+  io.Ausgeben(std::u8string(u8"Größe"));
+  // Values up to the most one call takes.
+  io.FormatiertAusgeben("%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d"
+                        "%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d"
+                        "%d%d%d%d%d%d%d%d\n",
+                        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2,
+                        3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4,
+                        5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6,
+                        7, 8, 9, 10);
 #elif FALL == 1  // erwartet: mehr_Umwandlungen_als_Werte_ab_Umwandlung_Nummer 2
   io.FormatiertAusgeben("%d und %d\n", 42);
 #elif FALL == 2  // erwartet: weniger_Umwandlungen_als_Werte_ab_Wert_Nummer 2
   io.FormatiertAusgeben("%d\n", 42, 43);
 #elif FALL == 3  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 1
-  io.FormatiertAusgeben("%f\n", 42);
-#elif FALL == 4  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 1
+  io.FormatiertAusgeben("%f\n", "42");
+#elif FALL == 4  // erwartet: Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer 1
   io.FormatiertAusgeben("x %d\n", 0.5);
 #elif FALL == 5  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 5
-  io.FormatiertAusgeben("%d %d %d %d %s\n", 1, 2, 3, 4, 5);
+  io.FormatiertAusgeben("%d %d %d %d %p\n", 1, 2, 3, 4, 5);
 #elif FALL == 6  // erwartet: n_ist_kein_Zeilenumbruch_schreibe_Backslash_n_Umwandlung_Nummer 1
   io.FormatiertAusgeben("%n\n", 42);
 #elif FALL == 7  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 1
@@ -130,11 +145,11 @@ void aufruf(const EinUndAusgabe& io) {
 #elif FALL == 44  // erwartet: Nur ein Format in Anfuehrungszeichen
   io.FormatiertAusgeben(zeiger, 1);
 #elif FALL == 45  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 2
-  io.FormatiertAusgeben("%d %s", 1, 2.5);
-#elif FALL == 46  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 2
+  io.FormatiertAusgeben("%d %c", 1, 2.5);
+#elif FALL == 46  // erwartet: Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer 2
   io.FormatiertAusgeben("Größe: %d und %d Euro\n", 1, 1.5);
-#elif FALL == 47  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 2
-  io.FormatiertAusgeben("Gr: %d und %d Euro\n", 1, 1.5);
+#elif FALL == 47  // erwartet: Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer 2
+  io.FormatiertAusgeben("Gr: %d und %x Euro\n", 1, 1.5f);
 #elif FALL == 48  // erwartet: n_ist_kein_Zeilenumbruch_schreibe_Backslash_n_Umwandlung_Nummer 2
   io.FormatiertAusgeben("Summe: %d%n", 5);
 #elif FALL == 49  // erwartet: b_gibt_es_nicht_s_schreibt_true_und_false_Umwandlung_Nummer 1
@@ -144,7 +159,7 @@ void aufruf(const EinUndAusgabe& io) {
 #elif FALL == 51  // erwartet: ein_Prozentzeichen_schreibt_man_als_zwei_Prozentzeichen_Umwandlung_Nummer 1
   io.FormatiertAusgeben("10% Rabatt auf %d Euro\n", 5);
 #elif FALL == 52  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 3
-  io.FormatiertAusgeben("%d%% von %d sind %f\n", 1, 2, 3);
+  io.FormatiertAusgeben("%d%% von %d sind %f\n", 1, 2, true);
 #elif FALL == 53  // erwartet: enum_class_erst_mit_static_cast_umwandeln_Wert_Nummer 1
   enum class Ampel { Rot };
   io.FormatiertAusgeben("%d\n", Ampel::Rot);
@@ -191,7 +206,33 @@ void aufruf(const EinUndAusgabe& io) {
 #elif FALL == 73  // erwartet: FormatiertAusgeben nimmt Zahlen, Wahrheitswerte, Texte und Zeiger
   struct Eigenes {};
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, Eigenes{});
-#elif FALL == 74  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 1
+#elif FALL == 74  // erwartet: Gleitkommazahl_mit_Punkt_0f_oder_erst_static_cast_Umwandlung_Nummer 1
   einUndAusgabe::FormatiertAusgeben("%d\n", 0.5);
+#elif FALL == 75  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 1
+  io.FormatiertAusgeben("%s\n", &text);
+#elif FALL == 76  // erwartet: mehr_Werte_als_ein_Aufruf_nimmt_ab_Wert_Nummer 101
+#define ZEHN_D "%d%d%d%d%d%d%d%d%d%d"
+#define ZEHN_W 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+  io.FormatiertAusgeben(ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D ZEHN_D "%d\n", ZEHN_W, ZEHN_W,
+                        ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, 11);
+#elif FALL == 77  // erwartet: Wert_passt_nicht_zur_Umwandlung_Nummer 2
+  io.FormatiertAusgeben("%.1f %a\n", 20, true);
+#elif FALL == 78  // erwartet: mehr_Prozentzeichen_als_ein_Format_nimmt_Umwandlung_Nummer 1
+#define ZEHN_P "%%%%%%%%%%%%%%%%%%%%"
+#define HUNDERT_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P
+#define TAUSEND_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P
+  io.FormatiertAusgeben(TAUSEND_P "%% %d\n", 1);
+#elif FALL == 200
+  // The largest format the limits allow, with the most costly conversions:
+  // the compiler checks it within cl's default budget of constant
+  // evaluation (the build compiles this case with clang held to it).
+#define ZEHN_P "%%%%%%%%%%%%%%%%%%%%"
+#define HUNDERT_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P ZEHN_P
+#define TAUSEND_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P HUNDERT_P
+#define ZEHN_F "%-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f %-+ 0#12.6f "
+#define HUNDERT_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F ZEHN_F
+#define ZEHN_W 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0
+  io.FormatiertAusgeben(TAUSEND_P HUNDERT_F "\n", ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W, ZEHN_W,
+                        ZEHN_W);
 #endif
 }

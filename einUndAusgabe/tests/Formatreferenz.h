@@ -8,12 +8,19 @@
 // right. Where the library's documented rules go beyond C, the rule written
 // out: widths and precisions of %s count UTF-8 characters, by Unicode's table
 // of well-formed byte sequences; %p writes 0x and hexadecimal digits; a *
-// beyond 4096 in size is refused. Shared by the format tests and the format
-// fuzz target.
+// beyond 4096 in size is refused; %s of a value that is no text writes what
+// Ausgeben writes (the library's number text, which ZahltextTest.cpp checks
+// against Python's repr and the rule of shortest digits); a whole number for
+// a floating conversion is its exact value, as a double where a double holds
+// it, else as a long double, which holds every 64-bit integer where it has
+// 64 digits, and for %a beyond 2^53 by the rule written out on a long
+// double's exact arithmetic. Shared by the format tests and the format fuzz
+// target.
 #pragma once
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Zahltext.h"
 
 // A value of a format call as its C++ type has it: an integer of its type
 // (signed or unsigned, of 8 to 64 bits), a double (a float is passed as one),
@@ -36,6 +45,7 @@ struct Referenzwert {
   bool nullzeiger = false;
   bool lang = false;  // a long double, in langzahl
   long double langzahl = 0;
+  bool zeichen = false;  // a char, which %s writes as the character
 };
 
 inline Referenzwert Gleitkommawert(double zahl) {
@@ -213,13 +223,128 @@ inline std::string ZeigerNachRegel(const Referenzumwandlung& u, std::uint64_t bi
   return u.schalter.find('-') != std::string::npos ? ziffern + fuellung : fuellung + ziffern;
 }
 
+// The text Ausgeben writes for a whole number or a floating value: a char
+// as its character, any other whole number in decimal, a floating value in
+// the library's number text.
+inline std::string WieAusgeben(const Referenzwert& wert) {
+  char puffer[einUndAusgabe::quellen::kZahltextLaenge];
+  char* ende = puffer;
+  if (wert.art == Referenzwert::Gleitkomma) {
+    ende = wert.lang ? einUndAusgabe::quellen::SchreibeZahl(puffer, wert.langzahl)
+                     : einUndAusgabe::quellen::SchreibeZahl(puffer, wert.zahl);
+  } else if (wert.zeichen) {
+    return std::string(1, static_cast<char>(wert.ganz & 0xff));
+  } else {
+    const Referenzwert argument = AlsArgument(wert);
+    const std::uint64_t maske = argument.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << argument.bits) - 1;
+    std::uint64_t bits = argument.ganz & maske;
+    if (argument.vorzeichen && argument.bits < 64 && (bits >> (argument.bits - 1)) != 0) bits |= ~maske;
+    ende += argument.vorzeichen ? std::snprintf(puffer, sizeof puffer, "%lld", static_cast<long long>(bits))
+                                : std::snprintf(puffer, sizeof puffer, "%llu", static_cast<unsigned long long>(bits));
+  }
+  return std::string(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
+// A whole number's sign and size, as its own type has it.
+struct GanzerBetrag {
+  bool negativ = false;
+  std::uint64_t betrag = 0;
+};
+inline GanzerBetrag BetragVon(const Referenzwert& gegeben) {
+  const Referenzwert wert = AlsArgument(gegeben);
+  const std::uint64_t maske = wert.bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << wert.bits) - 1;
+  std::uint64_t bits = wert.ganz & maske;
+  if (wert.vorzeichen && wert.bits < 64 && (bits >> (wert.bits - 1)) != 0) bits |= ~maske;
+  const bool negativ = wert.vorzeichen && (bits >> 63) != 0;
+  return {negativ, negativ ? 0 - bits : bits};
+}
+
+// A whole number as the floating value of the same size: a double up to
+// 2^53, which holds it exactly, else a long double.
+inline Referenzwert GanzAlsGleitkomma(const Referenzwert& gegeben) {
+  const GanzerBetrag ganz = BetragVon(gegeben);
+  Referenzwert erg;
+  erg.art = Referenzwert::Gleitkomma;
+  if (ganz.betrag <= (std::uint64_t{1} << 53)) {
+    erg.zahl = ganz.negativ ? -static_cast<double>(ganz.betrag) : static_cast<double>(ganz.betrag);
+  } else {
+    erg.lang = true;
+    erg.langzahl = ganz.negativ ? -static_cast<long double>(ganz.betrag) : static_cast<long double>(ganz.betrag);
+  }
+  return erg;
+}
+
+// The sign or prefix, zeros and the digits at the width, by C's rule.
+inline std::string InBreite(const Referenzumwandlung& u, const std::string& vorne, const std::string& ziffern) {
+  const auto hat = [&](char schalter) { return u.schalter.find(schalter) != std::string::npos; };
+  const auto breite = static_cast<std::size_t>(std::atol(u.breite.c_str()));
+  const std::size_t fehlend = breite > vorne.size() + ziffern.size() ? breite - vorne.size() - ziffern.size() : 0;
+  if (hat('-')) return vorne + ziffern + std::string(fehlend, ' ');
+  if (hat('0')) return vorne + std::string(fehlend, '0') + ziffern;
+  return std::string(fehlend, ' ') + vorne + ziffern;
+}
+
+// %a of a whole number beyond 2^53 by C's rule, in the form printf gives a
+// double: 1, the fraction's hexadecimal digits (as many as it needs, or the
+// precision's, rounded to nearest, ties to even), p and the exponent. The
+// fraction's digits come from the long double's exact arithmetic: each step
+// multiplies the rest by 16 and takes its whole part.
+inline std::string HexGanzNachRegel(const Referenzumwandlung& u, const GanzerBetrag& ganz) {
+  const auto hat = [&](char schalter) { return u.schalter.find(schalter) != std::string::npos; };
+  int exponent = 0;
+  long double bruch = std::frexp(static_cast<long double>(ganz.betrag), &exponent) * 2 - 1;  // 1.bruch * 2^(exponent - 1)
+  --exponent;
+  std::vector<int> ziffern;
+  while (bruch != 0) {
+    bruch *= 16;
+    const int ziffer = static_cast<int>(bruch);
+    ziffern.push_back(ziffer);
+    bruch -= ziffer;
+  }
+  int fuehrend = 1;
+  if (!u.genauigkeit.empty()) {
+    const auto stellen = static_cast<std::size_t>(std::atol(u.genauigkeit.c_str() + 1));
+    if (stellen < ziffern.size()) {
+      // The digits dropped, as a fraction of one unit of the last digit kept.
+      long double rest = 0;
+      for (std::size_t i = ziffern.size(); i > stellen; --i) rest = (rest + ziffern[i - 1]) / 16;
+      ziffern.resize(stellen);
+      const int letzte = stellen == 0 ? fuehrend : ziffern.back();
+      if (rest > 0.5L || (rest == 0.5L && letzte % 2 == 1)) {
+        std::size_t i = stellen;
+        while (i > 0 && ziffern[i - 1] == 15) ziffern[--i] = 0;
+        if (i == 0) ++fuehrend; else ++ziffern[i - 1];
+      }
+    }
+    ziffern.resize(stellen, 0);
+  }
+  const char* hex = u.art == 'A' ? "0123456789ABCDEF" : "0123456789abcdef";
+  std::string text(1, hex[fuehrend]);
+  if (!ziffern.empty() || hat('#')) text += '.';
+  for (const int ziffer : ziffern) text += hex[ziffer];
+  text += (u.art == 'A' ? "P+" : "p+") + std::to_string(exponent);
+  const std::string vorne = std::string(ganz.negativ ? "-" : hat('+') ? "+" : hat(' ') ? " " : "") + (u.art == 'A' ? "0X" : "0x");
+  return InBreite(u, vorne, text);
+}
+
 // The reference text of one conversion, and which reference gave it.
 struct Referenztext {
   std::string text;
   const char* quelle = "snprintf";
 };
 
-inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& wert) {
+inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& gegeben) {
+  const bool gleitkommaArt = std::string_view("fFeEgGaA").find(u.art) != std::string_view::npos;
+  if (u.art == 's' && (gegeben.art == Referenzwert::Ganzzahl || gegeben.art == Referenzwert::Gleitkomma)) {
+    return {TextNachZeichen(u, WieAusgeben(gegeben)), "the text of Ausgeben, padded by C's rule for %s"};
+  }
+  if (gleitkommaArt && gegeben.art == Referenzwert::Ganzzahl) {
+    const GanzerBetrag ganz = BetragVon(gegeben);
+    if ((u.art == 'a' || u.art == 'A') && ganz.betrag > (std::uint64_t{1} << 53)) {
+      return {HexGanzNachRegel(u, ganz), "the rule for %a of a whole number beyond 2^53"};
+    }
+  }
+  const Referenzwert wert = gleitkommaArt && gegeben.art == Referenzwert::Ganzzahl ? GanzAlsGleitkomma(gegeben) : gegeben;
   if ((u.art == 'g' || u.art == 'G') && u.schalter.find('#') != std::string::npos) {
     return {AllgemeinNachRegel(u, wert), "C's rule for %#g on snprintf's %e and %f"};
   }
@@ -243,8 +368,9 @@ inline Referenztext Referenz(const Referenzumwandlung& u, const Referenzwert& we
 // and floating point; 0 not with c, s and p; no precision with c and p;
 // width and precision up to 4096; lengths l ll j z t with integers, l L
 // with floating point, none else; a truth value takes the integer
-// conversions and s, a pointer only p.
-inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art) {
+// conversions and s; s takes every value but a pointer, the floating
+// conversions whole numbers too but characters; a pointer takes only p.
+inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art, bool zeichen = false) {
   const std::string_view ganz = "diuoxX";
   const std::string_view gleitkomma = "fFeEgGaA";
   const bool istGanz = ganz.find(u.art) != std::string_view::npos;
@@ -270,9 +396,9 @@ inline bool Definiert(const Referenzumwandlung& u, Referenzwert::Art art) {
   if (istGleitkomma && !(u.laenge.empty() || u.laenge == "l" || u.laenge == "L")) return false;
   if ((u.art == 'c' || u.art == 's' || u.art == 'p') && !u.laenge.empty()) return false;
   switch (art) {
-    case Referenzwert::Ganzzahl: return istGanz || u.art == 'c';
+    case Referenzwert::Ganzzahl: return istGanz || u.art == 'c' || u.art == 's' || (istGleitkomma && !zeichen);
     case Referenzwert::Wahrheitswert: return istGanz || u.art == 'c' || u.art == 's';
-    case Referenzwert::Gleitkomma: return istGleitkomma;
+    case Referenzwert::Gleitkomma: return istGleitkomma || u.art == 's';
     case Referenzwert::Text: return u.art == 's';
     case Referenzwert::Zeiger: return u.art == 'p';
   }
@@ -359,7 +485,7 @@ inline Formatreferenz ReferenzFuerFormat(std::string_view format, const std::vec
       text += '%';
       continue;
     }
-    if (naechster == werte.size() || !Definiert(u, werte[naechster].art)) return erg;
+    if (naechster == werte.size() || !Definiert(u, werte[naechster].art, werte[naechster].zeichen)) return erg;
     const Referenztext teil = Referenz(u, werte[naechster++]);
     text += teil.text;
     if (erg.quellen.find(teil.quelle) == std::string::npos) erg.quellen += std::string(erg.quellen.empty() ? "" : ", ") + teil.quelle;

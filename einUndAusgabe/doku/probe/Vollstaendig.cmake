@@ -21,7 +21,11 @@ if(NOT operationen)
   message(FATAL_ERROR "no public operation found in the class EinUndAusgabe of ${KOPF}")
 endif()
 
-string(REGEX MATCH "\n[.]SH SYNOPSIS\n.*\n[.]EE\n" uebersicht "${seite}")
+# The synopsis: from its heading to the end of its first example.
+string(FIND "${seite}" "\n.SH SYNOPSIS\n" anfang)
+string(SUBSTRING "${seite}" ${anfang} -1 uebersicht)
+string(FIND "${uebersicht}" "\n.EE\n" ende)
+string(SUBSTRING "${uebersicht}" 0 ${ende} uebersicht)
 string(REGEX MATCHALL "io[.][A-Za-z0-9]+[(]" aufrufe "${uebersicht}")
 string(REGEX REPLACE "io[.]([A-Za-z0-9]+)[(]" "\\1" aufrufe "${aufrufe}")
 set(fehlend)

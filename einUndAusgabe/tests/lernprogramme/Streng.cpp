@@ -20,7 +20,6 @@ static int umwandlung = 7;
 static int plan = 8;
 
 #include <einUndAusgabe/EinUndAusgabe.h>
-#include <einUndAusgabe/Festkomma.h>
 
 enum Farbe { Rot, Gruen };
 enum class Ampel : short { Gelb = 2 };
@@ -85,9 +84,10 @@ int main() {
                         text, s, format, werte, alle, wert, adresse, ziel, umwandlung + plan);
   io.FormatiertAusgeben(einUndAusgabe::Laufzeitformat{text}, werte);
   einUndAusgabe::FormatiertAusgeben("%f %s\n", zahl, name);
-  char festkomma[einUndAusgabe::kFestkommaLaenge];
-  const char* schluss = einUndAusgabe::SchreibeFestkomma(festkomma, zahl);
-  einUndAusgabe::Ausgeben(std::string_view(festkomma, static_cast<std::size_t>(schluss - festkomma)));
+  io.FormatiertAusgeben("%s %s %s %s %-8s|%.1f %e %g %a\n", ganz, zahl, wahr, zeichen, klein, ganz, i, u, ll);
+  io.FormatiertAusgeben("%s %s %s\n", u8"Jürgen", std::u8string(u8"Größe"), std::u8string_view(u8"ä"));
+  io.Ausgeben(u8"Größe");
+  io.Ausgeben(io.LetztesFormatproblem());
   io.Schliessen();
   return 0;
 }
