@@ -32,9 +32,11 @@ set(CPACK_VERBATIM_VARIABLES ON)
 # or of an editor.
 set(CPACK_SOURCE_GENERATOR TGZ)
 # The patterns match whole paths, so each is anchored at the top folder: a
-# checkout that lies inside a folder named build is packed all the same.
+# checkout that lies inside a folder named build is packed all the same. The
+# library's presets build in its own build folder.
 string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" oben "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "^${oben}/\\.git(/|$)" "^${oben}/build/" "^${oben}/\\.cache/" "~$" "\\.swp$")
+set(CPACK_SOURCE_IGNORE_FILES "^${oben}/\\.git(/|$)" "^${oben}/(einUndAusgabe/)?build/" "^${oben}/\\.cache/" "~$"
+    "\\.swp$")
 
 set(CPACK_COMPONENT_PROGRAMM_DISPLAY_NAME "statistik")
 set(CPACK_COMPONENT_EINUNDAUSGABE_DISPLAY_NAME "EinUndAusgabe")
