@@ -540,8 +540,10 @@ constexpr Schreibart SchreibartFuer(Schreibweise weise) {
   return {};
 }
 
-// The row of each way of writing, by its number; the switch above has a
-// case for every way (-Wswitch), and none of them is left without a row.
+// The row of each way of writing, by its number, each from its case of the
+// switch above, which -Wswitch (an error in the library's own builds) holds
+// to every way. No test of the rows against nullptr: g++ cannot compare a
+// function's address at compile time under -fsanitize=undefined.
 constexpr auto kSchreibarten = [] {
   std::array<Schreibart, std::size_t{1} << intern::kSchreibweiseBits> erg{};
   for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::kHexGleitkomma); ++weise) {
@@ -549,12 +551,6 @@ constexpr auto kSchreibarten = [] {
   }
   return erg;
 }();
-static_assert([] {
-  for (std::size_t weise = 0; weise <= static_cast<std::size_t>(Schreibweise::kHexGleitkomma); ++weise) {
-    if (kSchreibarten[weise].schreibe == nullptr || kSchreibarten[weise].laengste == nullptr) return false;
-  }
-  return true;
-}());
 
 // One conversion of the value, which fits it, at the end of text.
 void schreibeUmwandlung(Ausgabetext& text, intern::Planplatz platz, const Formatwert& wert) {
