@@ -120,6 +120,7 @@ Wertpaar naechsterWert(Leser& leser, Ablage& ablage) {
       const auto wert = std::bit_cast<float>(static_cast<std::uint32_t>(leser.bytes(4)));
       Referenzwert referenz;
       referenz.art = Referenzwert::Gleitkomma;
+      referenz.einfach = true;
       referenz.zahl = wert;
       return {Formatwert::AusWert(wert), referenz};
     }
@@ -193,7 +194,7 @@ void vergleicheMitPlan(std::string_view format, const std::vector<Formatwert>& w
   for (std::size_t i = 0; i < anzahl; ++i) arten[i] = werte[i].art_;
   arten[anzahl] = Wertart::kUnpassend;
   Formatplan<anzahl> plan;
-  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan).problem;
+  const bool geprueft = !PruefeFormat<anzahl>(format, arten, &plan).problem_;
   if (angenommen && !geprueft) verstoss("the formatter takes it, the compiler's check does not", "the check", format, ist, "");
   if (!geprueft || !plan.IstVerdaut()) return;
   std::string nachPlan;

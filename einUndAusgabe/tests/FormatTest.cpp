@@ -261,6 +261,7 @@ Referenzwert alsReferenzwert(const T& wert) {
     erg.langzahl = wert;
   } else if constexpr (std::is_floating_point_v<T>) {
     erg.art = Referenzwert::Gleitkomma;
+    erg.einfach = std::is_same_v<T, float>;
     erg.zahl = wert;
   } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {
     erg.art = Referenzwert::Zeiger;

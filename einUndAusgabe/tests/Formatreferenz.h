@@ -46,6 +46,7 @@ struct Referenzwert {
   bool lang = false;  // a long double, in langzahl
   long double langzahl = 0;
   bool zeichen = false;  // a char, which %s writes as the character
+  bool einfach = false;  // a float, which %s writes with a float's fewest digits
 };
 
 inline Referenzwert Gleitkommawert(double zahl) {
@@ -230,8 +231,9 @@ inline std::string WieAusgeben(const Referenzwert& wert) {
   char puffer[einUndAusgabe::quellen::kZahltextLaenge];
   char* ende = puffer;
   if (wert.art == Referenzwert::Gleitkomma) {
-    ende = wert.lang ? einUndAusgabe::quellen::SchreibeZahl(puffer, wert.langzahl)
-                     : einUndAusgabe::quellen::SchreibeZahl(puffer, wert.zahl);
+    ende = wert.lang      ? einUndAusgabe::quellen::SchreibeZahl(puffer, wert.langzahl)
+           : wert.einfach ? einUndAusgabe::quellen::SchreibeZahl(puffer, static_cast<float>(wert.zahl))
+                          : einUndAusgabe::quellen::SchreibeZahl(puffer, wert.zahl);
   } else if (wert.zeichen) {
     return std::string(1, static_cast<char>(wert.ganz & 0xff));
   } else {
