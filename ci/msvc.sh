@@ -46,13 +46,20 @@ if ! x86_64-w64-mingw32-objdump -p "$programm" | grep -q 'reproducible build fil
 fi
 echo "statistik.exe needs the runtime's DLLs and Windows' alone, carries one manifest and no time stamp"
 
+# baue_lernprojekt QUELLE NAME ART: a learner's project that takes the
+# work tree's library by FetchContent, configured and built for the MSVC ABI
+# in $ablage/NAME; its log's end if either fails.
+baue_lernprojekt() {
+  cmake -S "$1" -B "$ablage/$2" -G Ninja -DCMAKE_BUILD_TYPE="$3" \
+    -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/msvc-abi-x86_64.cmake" -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" \
+    >"$ablage/$2.log" 2>&1 && cmake --build "$ablage/$2" >>"$ablage/$2.log" 2>&1 ||
+    { tail -n 30 "$ablage/$2.log"; exit 1; }
+}
+
 echo "a learner's project with FetchContent:"
 arbeitsbaum "$ablage/arbeitsbaum"
 tar -czf "$ablage/einUndAusgabe.tar.gz" -C "$ablage/arbeitsbaum" --exclude=.git .
-cmake -S ci/lernprojekte/fetchcontent -B "$ablage/fetchcontent" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/msvc-abi-x86_64.cmake" -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" \
-  >"$ablage/fetchcontent.log" 2>&1 && cmake --build "$ablage/fetchcontent" >>"$ablage/fetchcontent.log" 2>&1 ||
-  { tail -n 30 "$ablage/fetchcontent.log"; exit 1; }
+baue_lernprojekt ci/lernprojekte/fetchcontent fetchcontent Release
 antwort=$(printf '7\n' | ci/unter-wine.sh "$ablage/fetchcontent/raten.exe")
 if [ "$antwort" != "Zahl: 7 ist ungerade." ]; then
   echo "the learner's program built with FetchContent wrote \"$antwort\"" >&2
@@ -66,10 +73,7 @@ echo "FetchContent: the library built for the MSVC ABI with the learner's progra
 echo "a learner's project as Visual Studio's template makes it:"
 cp -r ci/lernprojekte/visual-studio "$ablage/vorlage"
 for art in Debug Release; do
-  cmake -S "$ablage/vorlage" -B "$ablage/vorlage-$art" -G Ninja -DCMAKE_BUILD_TYPE=$art \
-    -DCMAKE_TOOLCHAIN_FILE="$oben/cmake/msvc-abi-x86_64.cmake" -DEINUNDAUSGABE_QUELLE="file://$ablage/einUndAusgabe.tar.gz" \
-    >"$ablage/vorlage-$art.log" 2>&1 && cmake --build "$ablage/vorlage-$art" >>"$ablage/vorlage-$art.log" 2>&1 ||
-    { tail -n 30 "$ablage/vorlage-$art.log"; exit 1; }
+  baue_lernprojekt "$ablage/vorlage" "vorlage-$art" "$art"
   antwort=$(printf 'Jürgen\n' | ci/unter-wine.sh "$ablage/vorlage-$art/Lernprojekt/Lernprojekt.exe")
   if [ "$antwort" != "Wie heißen Sie? Grüß Gott, Jürgen! Ihr Name hat 7 Bytes." ]; then
     echo "the template's program built in $art wrote \"$antwort\"" >&2
